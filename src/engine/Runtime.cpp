@@ -1,0 +1,100 @@
+#include "engine/Runtime.h"
+
+#include "engine/RegisterTypes.h"
+#include "engine/content/Content.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Application.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunState.h"
+#include "engine/platform/Preferences.h"
+#include "engine/reactive/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+void RunPhysicsSteps(Scene& scene, Scheduler& scheduler) {
+    while (Time::NextPhysicsStep()) {
+        scene.RunPhysicsStep();
+        scheduler.physicsStep.EmitGuarded({});
+        scheduler.physicsStepEnded.EmitGuarded({});
+    }
+}
+
+void RunUpdates(Scene& scene, Scheduler& scheduler) {
+    scene.RunEachFrame();
+    scheduler.frame.EmitGuarded({});
+    scheduler.timers.Fire();
+    scheduler.waits.Fire();
+    Tween::AdvanceAll();
+}
+
+void EndFrame(Scheduler& scheduler) {
+    scheduler.endOfFrame.EmitGuarded({});
+    Lifetime::Current().Flush();
+    Preferences::Current().SaveIfDue();
+}
+
+} // namespace
+
+Runtime::Runtime(Platform& platform, std::vector<std::filesystem::path> contentFolders, std::uint64_t seed)
+    : _platform(platform), _frameStart(platform.clock->Now()), _nextFrame(_frameStart) {
+    platform.MakeCurrent();
+    Content::SetFolders(std::move(contentFolders));
+    Random::Seed(seed);
+    RegisterTypes(TypeRegistry::Current());
+}
+
+Runtime::~Runtime() {
+    Scene::Current().Shutdown();
+    Detail::DropFreeTasks();
+    Assets::DestroyAll();
+    Lifetime::Current().Flush();
+    Preferences::Current().Save();
+    Detail::ReleaseRunStates();
+}
+
+void Runtime::Start(const std::string& firstScene) {
+    TypeRegistry::Current().RunLoadHooks(LoadPhase::BeforeFirstScene);
+    if (!firstScene.empty()) {
+        Scene::Current().Load(firstScene);
+    }
+    TypeRegistry::Current().RunLoadHooks(LoadPhase::AfterFirstScene);
+}
+
+void Runtime::Run() {
+    while (!Application::QuitRequested()) {
+        Frame();
+        WaitForNextFrame();
+    }
+}
+
+void Runtime::Frame() {
+    const double now = _platform.clock->Now();
+    Time::BeginFrame(now - std::exchange(_frameStart, now));
+    Scene& scene = Scene::Current();
+    Scheduler& scheduler = Scheduler::Current();
+
+    scene.Settle();
+    RunPhysicsSteps(scene, scheduler);
+    scene.Settle();
+    RunUpdates(scene, scheduler);
+    scene.Settle();
+    scene.RunAfterFrame();
+    Lifetime::Current().Flush();
+    EndFrame(scheduler);
+}
+
+void Runtime::WaitForNextFrame() {
+    if (const int rate = Application::TargetFrameRate(); rate > 0) {
+        _nextFrame = std::max(_nextFrame + 1.0 / rate, _platform.clock->Now());
+        _platform.clock->SleepUntil(_nextFrame);
+    }
+}
+
+} // namespace Engine

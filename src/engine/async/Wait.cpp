@@ -1,0 +1,30 @@
+#include "engine/async/Wait.h"
+
+#include "engine/reactive/Scheduler.h"
+
+namespace Engine::Wait {
+
+Observable<> NextFrame() {
+    return Seconds(0);
+}
+
+Observable<> Seconds(double seconds, TimeMode mode) {
+    return Observable<>::Create(
+        [=](const ObserverPtr<Unit>& observer) { Scheduler::Current().waits.Once(observer, seconds, mode); });
+}
+
+Observable<> EndOfFrame() {
+    return Scheduler::Current().endOfFrame.First();
+}
+
+Observable<> NextPhysicsStep() {
+    return Scheduler::Current().physicsStepEnded.First();
+}
+
+Routine Until(std::function<bool()> condition) {
+    do {
+        co_await NextFrame();
+    } while (!condition());
+}
+
+} // namespace Engine::Wait

@@ -1,0 +1,84 @@
+#include "engine/core/Object.h"
+
+#include "engine/content/TypeInfo.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Handle.h"
+#include "engine/reactive/Disposable.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+/// Outlives every run, so that a handle kept from an earlier run is dead instead of dangling.
+class SlotTable {
+public:
+    ObjectId Take(Object& object) {
+        if (_free.empty()) {
+            _free.push_back(static_cast<std::uint32_t>(_slots.size()));
+            _slots.push_back({.generation = 1});
+            Detail::Slots = _slots.data();
+        }
+        const std::uint32_t index = _free.back();
+        _free.pop_back();
+        _slots[index].object = &object;
+        return {index, _slots[index].generation};
+    }
+
+    void Free(ObjectId id) {
+        Detail::Slot& slot = _slots[id.slot];
+        if (slot.generation == id.generation) {
+            slot = {.generation = id.generation + 1};
+            _free.push_back(id.slot);
+        }
+    }
+
+private:
+    std::vector<Detail::Slot> _slots{Detail::EmptySlot};
+    std::vector<std::uint32_t> _free;
+};
+
+SlotTable& Table() {
+    static SlotTable table;
+    return table;
+}
+
+} // namespace
+
+void Detail::ThrowDeadHandle(ObjectId id, const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    throw DeadHandleError(fmt::format("The {} is {}", name ? name.get() : type.name(),
+                                      id == ObjectId{} ? "not set" : "already destroyed"));
+}
+
+const TypeInfo& Object::StaticType() {
+    static const TypeInfo type("Engine.Object", nullptr);
+    return type;
+}
+
+Object::Object() : _id(Table().Take(*this)) {}
+
+Object::~Object() {
+    Table().Free(_id);
+}
+
+CompositeDisposable& Object::UntilDestroyed() {
+    if (!_untilDestroyed) {
+        _untilDestroyed = std::make_unique<CompositeDisposable>();
+    }
+    return *_untilDestroyed;
+}
+
+void Object::Retire() {
+    if (_untilDestroyed) {
+        _untilDestroyed->Dispose();
+    }
+    Table().Free(_id);
+}
+
+} // namespace Engine

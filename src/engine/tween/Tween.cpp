@@ -1,0 +1,169 @@
+#include "engine/tween/Tween.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunState.h"
+#include "engine/scene/Component.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+struct Tween::State {
+    bool IsActive() const { return !ended && target; }
+
+    float Eased(float t) const { return curve.Empty() ? Evaluate(ease, t) : curve.Evaluate(t); }
+
+    float Progress(double loop, float t) const {
+        if (loopType == LoopType::Yoyo && std::fmod(loop, 2) == 1) {
+            return Eased(1 - t);
+        }
+        return loopType == LoopType::Incremental ? static_cast<float>(loop) + Eased(t) : Eased(t);
+    }
+
+    void Advance() {
+        elapsed += Time::Delta(mode);
+        const double played = elapsed - delay;
+        if (played < 0) {
+            return;
+        }
+        if (loops != Forever && played + Time::Tolerance >= static_cast<double>(duration) * loops) {
+            Complete();
+        } else if (duration > 0) {
+            const double loop = std::floor(played / duration);
+            apply(Progress(loop, static_cast<float>(played / duration - loop)));
+        }
+    }
+
+    void Complete() {
+        ended = true;
+        apply(Progress(loops - 1, 1));
+        if (onComplete) {
+            onComplete();
+        }
+    }
+
+    Handle<Object> target;
+    std::function<void(float)> apply;
+    std::function<void()> onComplete;
+    Curve curve;
+    double elapsed = 0;
+    float duration = 0;
+    float delay = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = DefaultEase;
+    TimeMode mode = TimeMode::Game;
+    bool ended = false;
+};
+
+/// The tweens in the order of their start. Ended ones leave after the frame's walk.
+struct Tween::Player {
+    std::vector<std::shared_ptr<State>> tweens;
+};
+
+Tween Tween::Start(Handle<Object> target, float seconds, std::function<void(float)> apply) {
+    if (!target) {
+        throw ArgumentNullError("target");
+    }
+    Tween tween;
+    tween._state = std::make_shared<State>();
+    tween._state->target = target;
+    tween._state->apply = std::move(apply);
+    tween._state->duration = std::max(seconds, 0.0F);
+    RunState<Player>().tweens.push_back(tween._state);
+    return tween;
+}
+
+Tween Tween::SetEase(Ease ease) const {
+    if (IsActive()) {
+        _state->ease = ease;
+    }
+    return *this;
+}
+
+Tween Tween::SetEase(Curve curve) const {
+    if (IsActive()) {
+        _state->curve = std::move(curve);
+    }
+    return *this;
+}
+
+Tween Tween::SetDelay(float seconds) const {
+    if (IsActive()) {
+        _state->delay = seconds;
+    }
+    return *this;
+}
+
+Tween Tween::SetLoops(int count, LoopType type) const {
+    if (IsActive()) {
+        _state->loops = count < 0 ? Forever : std::max(count, 1);
+        _state->loopType = type;
+    }
+    return *this;
+}
+
+Tween Tween::SetTimeMode(TimeMode mode) const {
+    if (IsActive()) {
+        _state->mode = mode;
+    }
+    return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> action) const {
+    if (IsActive()) {
+        _state->onComplete = std::move(action);
+    }
+    return *this;
+}
+
+bool Tween::IsActive() const {
+    return _state && _state->IsActive();
+}
+
+void Tween::Kill(Completion completion) const {
+    if (!IsActive()) {
+        return;
+    }
+    State& state = *_state;
+    state.ended = true;
+    if (completion == Completion::Run && state.loops != Forever) {
+        Log::Guard([&] { state.Complete(); }, state.target);
+    }
+}
+
+void Tween::KillAll(const SceneObject& object, Completion completion) {
+    const auto& tweens = RunState<Player>().tweens;
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+        Tween tween;
+        tween._state = tweens[i];
+        const Handle<Component> component = tween._state->target.As<Component>();
+        if (component ? &component->Owner() == &object : tween._state->target.Id() == object.Id()) {
+            tween.Kill(completion);
+        }
+    }
+}
+
+std::size_t Tween::ActiveCount() {
+    return static_cast<std::size_t>(std::ranges::count_if(RunState<Player>().tweens, &State::IsActive));
+}
+
+void Tween::AdvanceAll() {
+    auto& tweens = RunState<Player>().tweens;
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+        State& state = *tweens[i];
+        try {
+            if (state.IsActive()) {
+                state.Advance();
+            }
+        } catch (...) {
+            state.ended = true;
+            Log::Exception(std::current_exception(), state.target);
+        }
+    }
+    std::erase_if(tweens, [](const std::shared_ptr<State>& state) { return !state->IsActive(); });
+}
+
+} // namespace Engine

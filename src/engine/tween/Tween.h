@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+
+namespace Engine {
+
+enum class LoopType {
+    /// Each loop starts from the first value again.
+    Restart,
+    /// Every other loop runs backwards.
+    Yoyo,
+    /// Each loop repeats the same change from where the last one ended.
+    Incremental
+};
+
+enum class Completion { Skip, Run };
+
+/// Refers to a running tween; once that has ended, every call does nothing. A tween ends with its target.
+class Tween {
+public:
+    static constexpr int Forever = -1;
+
+    Tween() = default;
+
+    /// Calls `apply` once a frame with the eased progress: 0…1, and beyond in incremental loops.
+    static Tween Start(Handle<Object> target, float seconds, std::function<void(float)> apply);
+
+    Tween SetEase(Ease ease) const;
+    /// An empty curve leaves the easing as it is.
+    Tween SetEase(Curve curve) const;
+    Tween SetDelay(float seconds) const;
+    /// `count` is the number of runs in all, or `Forever`.
+    Tween SetLoops(int count, LoopType type) const;
+    Tween SetTimeMode(TimeMode mode) const;
+    Tween OnComplete(std::function<void()> action) const;
+
+    bool IsActive() const;
+    /// With `Completion::Run` a tween that has an end jumps there and runs its completion action.
+    void Kill(Completion completion = Completion::Skip) const;
+    /// Kills the tweens whose target is the object or one of its components.
+    static void KillAll(const SceneObject& object, Completion completion = Completion::Skip);
+
+    static std::size_t ActiveCount();
+    /// For the frame loop.
+    static void AdvanceAll();
+
+private:
+    struct State;
+    struct Player;
+
+    std::shared_ptr<State> _state;
+};
+
+} // namespace Engine

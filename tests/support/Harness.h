@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/Runtime.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "support/TemporaryFolder.h"
+
+namespace Testing {
+
+struct HarnessSettings {
+    /// Adds the types and load hooks of the layers under test; the engine's are always there.
+    std::function<void(Engine::TypeRegistry&)> registerTypes;
+    /// Empty for an empty scene.
+    std::string firstScene;
+    std::uint64_t seed = 1;
+    /// Written as "preferences.json" before the start.
+    std::optional<std::string> preferences;
+};
+
+/// A running engine with a virtual clock and a temporary data folder. Content is looked for among the files that
+/// the test wrote, then in tests/fixtures, then in the game's own. An error that the test does not take with
+/// `TakeErrors` fails it.
+class Harness {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    explicit Harness(HarnessSettings settings = {});
+    ~Harness();
+
+    /// Quits and starts again on the same data folder.
+    void Restart();
+    /// Ends the run, as closing the window does.
+    void Quit() { _runtime.reset(); }
+
+    /// Runs the real frame loop until the game quits.
+    void Run() { _runtime->Run(); }
+    void Frame(double seconds = FrameSeconds);
+    void Frames(int count);
+    void Seconds(double seconds);
+    /// Runs frames until the condition holds; false when it does not within `limitSeconds`.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 10);
+
+    void WriteContent(const std::string& path, std::string_view text) const { _content.Write(path, text); }
+    /// Places a copy of the template that `json` describes.
+    Engine::Handle<Engine::SceneObject> Spawn(std::string_view json, Engine::Handle<Engine::Transform> parent = {});
+
+    /// A new object with a T.
+    template <class T>
+    Engine::Handle<T> Add(std::string name = "Object") {
+        return Engine::SceneObject::Create(std::move(name))->AddComponent<T>();
+    }
+
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    /// The info and warning lines logged since the last call, whatever the logger switch says.
+    std::vector<std::string> TakeLog() { return std::exchange(_log, {}); }
+    /// What would have reached stdout and stderr.
+    const std::vector<std::string>& Console() const { return _console; }
+
+    const TemporaryFolder& DataFolder() const { return _data; }
+
+private:
+    void Start();
+
+    HarnessSettings _settings;
+    TemporaryFolder _data;
+    TemporaryFolder _content;
+    std::vector<std::string> _errors;
+    std::vector<std::string> _log;
+    std::vector<std::string> _console;
+    int _spawned = 0;
+    Engine::Platform _platform;
+    Engine::CompositeDisposable _subscriptions;
+    std::optional<Engine::Runtime> _runtime;
+};
+
+} // namespace Testing
