@@ -18,6 +18,28 @@ namespace Engine {
 
 namespace {
 
+struct EventDispatcher {
+    void operator()(const PointerInput& pointer) const { Input::Add(pointer); }
+    void operator()(const WheelInput& wheel) const { Input::AddWheel(wheel.notches); }
+    void operator()(Key key) const { Input::AddKeyPress(key); }
+
+    void operator()(ApplicationEvent event) const {
+        switch (event) {
+        case ApplicationEvent::FocusLost: Input::ReleaseHeldPointers(); break;
+        case ApplicationEvent::Paused:
+        case ApplicationEvent::Resumed: Scene::Current().AnnouncePause(event == ApplicationEvent::Paused); break;
+        case ApplicationEvent::QuitRequested: Application::Quit(); break;
+        }
+    }
+};
+
+void TakePlatformEvents(EventSource& source) {
+    Input::BeginFrame();
+    for (const PlatformEvent& event : source.Poll()) {
+        std::visit(EventDispatcher(), event);
+    }
+}
+
 void RunPhysicsSteps(Scene& scene, Scheduler& scheduler) {
     while (Time::NextPhysicsStep()) {
         scene.RunPhysicsStep();
@@ -80,6 +102,7 @@ void Runtime::Frame() {
     Scene& scene = Scene::Current();
     Scheduler& scheduler = Scheduler::Current();
 
+    TakePlatformEvents(*_platform.events);
     scene.Settle();
     RunPhysicsSteps(scene, scheduler);
     scene.Settle();

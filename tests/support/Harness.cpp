@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "engine/content/Content.h"
+#include "engine/platform/OffscreenDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,16 @@ private:
     double _now = 0;
 };
 
+class ScriptedEvents final : public EventSource {
+public:
+    explicit ScriptedEvents(std::vector<PlatformEvent>& pending) : _pending(pending) {}
+
+    std::vector<PlatformEvent> Poll() override { return std::exchange(_pending, {}); }
+
+private:
+    std::vector<PlatformEvent>& _pending;
+};
+
 } // namespace
 
 Harness::Harness(HarnessSettings settings) : _settings(std::move(settings)) {
@@ -29,6 +40,9 @@ Harness::Harness(HarnessSettings settings) : _settings(std::move(settings)) {
     }
     _platform.dataFolder = _data.Path();
     _platform.clock = std::make_unique<VirtualClock>();
+    _platform.display = std::make_unique<OffscreenDisplay>(
+        _settings.screenSize, _settings.dpi, _settings.safeArea.value_or(Rect::FromCorners({}, _settings.screenSize)));
+    _platform.events = std::make_unique<ScriptedEvents>(_pendingEvents);
     Start();
 }
 
@@ -66,6 +80,47 @@ bool Harness::RunUntil(const std::function<bool()>& condition, double limitSecon
         }
     }
     return true;
+}
+
+void Harness::Press(Vec2 position) {
+    Send({PointerInput{PointerAction::Press, position}});
+}
+
+void Harness::MoveTo(Vec2 position) {
+    Send({PointerInput{PointerAction::Move, position}});
+}
+
+void Harness::Release() {
+    Send({PointerInput{PointerAction::Release, Input::PointerPosition()}});
+}
+
+void Harness::Tap(Vec2 position) {
+    Press(position);
+    Release();
+}
+
+void Harness::Drag(Vec2 from, Vec2 to, int steps) {
+    Press(from);
+    for (int step = 1; step <= steps; ++step) {
+        MoveTo(Math::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    }
+}
+
+void Harness::Scroll(Vec2 position, Vec2 notches) {
+    Send({PointerInput{PointerAction::Move, position}, WheelInput{notches}});
+}
+
+void Harness::PressKey(Key key) {
+    Send({key});
+}
+
+void Harness::Send(std::vector<PlatformEvent> events) {
+    _pendingEvents = std::move(events);
+    Frame();
+}
+
+void Harness::SetSafeArea(Rect safeArea) const {
+    static_cast<OffscreenDisplay&>(*_platform.display).SetSafeArea(safeArea);
 }
 
 Handle<SceneObject> Harness::Spawn(std::string_view json, Handle<Transform> parent) {

@@ -17,6 +17,11 @@ struct HarnessSettings {
     std::uint64_t seed = 1;
     /// Written as "preferences.json" before the start.
     std::optional<std::string> preferences;
+    glm::ivec2 screenSize{1080, 1920};
+    /// The whole screen when left out.
+    std::optional<Engine::Rect> safeArea;
+    /// At this density a point of a phone's interface is one pixel.
+    float dpi = 160;
 };
 
 /// A running engine with a virtual clock and a temporary data folder. Content is looked for among the files that
@@ -41,6 +46,23 @@ public:
     void Seconds(double seconds);
     /// Runs frames until the condition holds; false when it does not within `limitSeconds`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 10);
+
+    // Each input runs the frame that receives it. Positions are screen pixels from the bottom left.
+
+    void Press(Engine::Vec2 position);
+    void MoveTo(Engine::Vec2 position);
+    /// Lets go where the pointer is.
+    void Release();
+    void Tap(Engine::Vec2 position);
+    /// Presses at `from` and moves to `to` in even steps, one a frame. The pointer stays held.
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, int steps = 10);
+    /// Moves the pointer there and turns the wheel.
+    void Scroll(Engine::Vec2 position, Engine::Vec2 notches);
+    void PressKey(Engine::Key key);
+    /// Any events, all in one frame.
+    void Send(std::vector<Engine::PlatformEvent> events);
+
+    void SetSafeArea(Engine::Rect safeArea) const;
 
     void WriteContent(const std::string& path, std::string_view text) const { _content.Write(path, text); }
     /// Places a copy of the template that `json` describes.
@@ -71,6 +93,7 @@ private:
     std::vector<std::string> _log;
     std::vector<std::string> _console;
     int _spawned = 0;
+    std::vector<Engine::PlatformEvent> _pendingEvents;
     Engine::Platform _platform;
     Engine::CompositeDisposable _subscriptions;
     std::optional<Engine::Runtime> _runtime;

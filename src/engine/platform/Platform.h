@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/EventSource.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,8 @@ struct Platform {
     /// Where the player's data lies.
     std::filesystem::path dataFolder;
     std::unique_ptr<Clock> clock;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<EventSource> events;
 };
 
 } // namespace Engine
