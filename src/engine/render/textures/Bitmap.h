@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Color32.h"
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// A picture in memory.
+class Bitmap {
+public:
+    /// `pixels` holds the rows from the top.
+    Bitmap(int width, int height, std::vector<Color32> pixels);
+
+    /// From the bytes of an SVG or PNG file. Throws `ContentError`.
+    static Bitmap Decode(std::string_view bytes);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    /// From the bottom left, as screen coordinates go. Throws outside the picture.
+    Color32 At(int x, int y) const;
+    /// Red, green, blue and alpha of every pixel, with the rows from the top.
+    std::span<const std::uint8_t> Bytes() const;
+
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
+
+private:
+    int _width;
+    int _height;
+    std::vector<Color32> _pixels;
+};
+
+} // namespace Engine
