@@ -18,7 +18,7 @@ struct EnabledCameras {
 };
 
 Vec3 ViewportToScreenScale() {
-    return {Screen::Width(), Screen::Height(), 1};
+    return {Screen::Size(), 1};
 }
 
 } // namespace
@@ -52,7 +52,7 @@ std::vector<Handle<Camera>> Camera::All() {
 
 float Camera::Aspect() const {
     const Vec2 size =
-        _targetTexture ? Vec2(_targetTexture->Width(), _targetTexture->Height()) : Vec2(ViewportToScreenScale());
+        _targetTexture ? Vec2(_targetTexture->Width(), _targetTexture->Height()) : Screen::Size();
     return size.x / size.y;
 }
 

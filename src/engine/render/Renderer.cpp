@@ -45,7 +45,7 @@ Handle<Material> Renderer::OwnMaterial(std::size_t slot) {
     const Handle<Material> shared = SharedMaterial(slot);
     if (!InSlot(_copies, slot) && shared) {
         if (_copies.empty()) {
-            Disposable([this] { std::ranges::for_each(_copies, Destroy); }).AddTo(UntilDestroyed());
+            Disposable::Create([this] { std::ranges::for_each(_copies, Destroy); }).AddTo(UntilDestroyed());
         }
         const Handle<Material> copy = Assets::Copy(shared);
         copy->SetName(shared->Name() + " (Instance)");
