@@ -1,6 +1,11 @@
 #include "engine/RegisterTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SpawnPool.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +14,7 @@ namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<LayerSettings, Transform, SpawnPool>();
+    types.Add<Shader, Material, Mesh, Lighting, QualitySettings, Camera, MeshRenderer, SceneLighting>();
 }
 
 } // namespace Engine
