@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/materials/ShaderCollection.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SpawnPool.h"
 #include "engine/scene/Transform.h"
@@ -14,7 +15,8 @@ namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<LayerSettings, Transform, SpawnPool>();
-    types.Add<Shader, Material, Mesh, Lighting, QualitySettings, Camera, MeshRenderer, SceneLighting>();
+    types.Add<Shader, ShaderCollection, Material, Mesh, Lighting, QualitySettings, Camera, MeshRenderer,
+              SceneLighting>();
 }
 
 } // namespace Engine

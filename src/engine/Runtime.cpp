@@ -5,10 +5,12 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunState.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reactive/Scheduler.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 
@@ -110,6 +112,9 @@ void Runtime::Frame() {
     scene.Settle();
     scene.RunAfterFrame();
     Lifetime::Current().Flush();
+    if (_platform.display->IsVisible()) {
+        Log::Guard(Graphics::DrawFrame);
+    }
     EndFrame(scheduler);
 }
 

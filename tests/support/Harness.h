@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "support/TemporaryFolder.h"
@@ -63,6 +64,10 @@ public:
     void Send(std::vector<Engine::PlatformEvent> events);
 
     void SetSafeArea(Engine::Rect safeArea) const;
+
+    /// Draws the game as it stands, without running a frame.
+    Engine::Bitmap Capture() const { return Engine::Graphics::Capture(); }
+    void SavePng(const std::filesystem::path& path) const { Capture().SavePng(path); }
 
     void WriteContent(const std::string& path, std::string_view text) const { _content.Write(path, text); }
     /// Places a copy of the template that `json` describes.
