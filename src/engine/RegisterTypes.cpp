@@ -1,5 +1,8 @@
 #include "engine/RegisterTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -17,6 +20,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<LayerSettings, Transform, SpawnPool>();
     types.Add<Shader, ShaderCollection, Material, Mesh, Lighting, QualitySettings, Camera, MeshRenderer,
               SceneLighting>();
+    types.Add<AnimationClip, AnimationGraph, Animator, ClipPlayer>();
+    types.Add<AudioClip, AudioSource>();
 }
 
 } // namespace Engine

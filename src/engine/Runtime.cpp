@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/RegisterTypes.h"
+#include "engine/animation/AnimationDriver.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
@@ -20,7 +21,11 @@ namespace Engine {
 
 namespace {
 
+constexpr int PollsPerSecondWhilePaused = 20;
+
 struct EventDispatcher {
+    bool& paused;
+
     void operator()(const PointerInput& pointer) const { Input::Add(pointer); }
     void operator()(const WheelInput& wheel) const { Input::AddWheel(wheel.notches); }
     void operator()(Key key) const { Input::AddKeyPress(key); }
@@ -29,16 +34,28 @@ struct EventDispatcher {
         switch (event) {
         case ApplicationEvent::FocusLost: Input::ReleaseHeldPointers(); break;
         case ApplicationEvent::Paused:
-        case ApplicationEvent::Resumed: Scene::Current().AnnouncePause(event == ApplicationEvent::Paused); break;
+        case ApplicationEvent::Resumed: SetPaused(event == ApplicationEvent::Paused); break;
         case ApplicationEvent::QuitRequested: Application::Quit(); break;
+        }
+    }
+
+    /// A phone may end a paused application without another word, so the preferences are saved now.
+    void SetPaused(bool now) const {
+        if (std::exchange(paused, now) != now) {
+            Input::ReleaseHeldPointers();
+            Scene::Current().AnnouncePause(now);
+            Preferences::Current().Save();
         }
     }
 };
 
-void TakePlatformEvents(EventSource& source) {
-    Input::BeginFrame();
+void TakePlatformEvents(EventSource& source, bool& paused) {
+    // What arrived with the pause, such as the release of a held pointer, waits for the first frame after it.
+    if (!paused) {
+        Input::BeginFrame();
+    }
     for (const PlatformEvent& event : source.Poll()) {
-        std::visit(EventDispatcher(), event);
+        std::visit(EventDispatcher{paused}, event);
     }
 }
 
@@ -56,6 +73,7 @@ void RunUpdates(Scene& scene, Scheduler& scheduler) {
     scheduler.timers.Fire();
     scheduler.waits.Fire();
     Tween::AdvanceAll();
+    AnimationDriver::AdvanceAll();
 }
 
 void EndFrame(Scheduler& scheduler) {
@@ -100,11 +118,15 @@ void Runtime::Run() {
 
 void Runtime::Frame() {
     const double now = _platform.clock->Now();
-    Time::BeginFrame(now - std::exchange(_frameStart, now));
+    const double elapsed = now - std::exchange(_frameStart, now);
+    TakePlatformEvents(*_platform.events, _paused);
+    if (_paused) {
+        return;
+    }
+    Time::BeginFrame(elapsed);
     Scene& scene = Scene::Current();
     Scheduler& scheduler = Scheduler::Current();
 
-    TakePlatformEvents(*_platform.events);
     scene.Settle();
     RunPhysicsSteps(scene, scheduler);
     scene.Settle();
@@ -119,7 +141,7 @@ void Runtime::Frame() {
 }
 
 void Runtime::WaitForNextFrame() {
-    if (const int rate = Application::TargetFrameRate(); rate > 0) {
+    if (const int rate = _paused ? PollsPerSecondWhilePaused : Application::TargetFrameRate(); rate > 0) {
         _nextFrame = std::max(_nextFrame + 1.0 / rate, _platform.clock->Now());
         _platform.clock->SleepUntil(_nextFrame);
     }

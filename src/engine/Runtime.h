@@ -24,7 +24,8 @@ public:
     /// Runs frames at the target rate until `Application::Quit`.
     void Run();
 
-    /// One frame, as long as the clock has moved since the last.
+    /// One frame, as long as the clock has moved since the last. While the application is paused (minimised, or in
+    /// a phone's background) it only takes the platform's events.
     void Frame();
 
 private:
@@ -34,6 +35,7 @@ private:
     double _frameStart;
     /// When the next frame is due; it does not drift with the oversleep of each wait.
     double _nextFrame;
+    bool _paused = false;
 };
 
 } // namespace Engine

@@ -1,11 +1,15 @@
 #include "support/Harness.h"
 
 #include "engine/content/Content.h"
-#include "engine/platform/OffscreenDisplay.h"
+#include "engine/platform/sdl/OffscreenDisplay.h"
+#include "engine/platform/sdl/SdlMixer.h"
+#include "engine/platform/services/AnalyticsFile.h"
+#include "engine/platform/services/CurlHttp.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace Engine;
 
@@ -32,17 +36,38 @@ private:
     std::vector<PlatformEvent>& _pending;
 };
 
+class RecordingMixer final : public AudioOutput {
+public:
+    RecordingMixer(std::string driver, std::vector<PlayedSound>& played) : _mixer(std::move(driver)), _played(played) {}
+
+    std::unique_ptr<Voice> Play(std::shared_ptr<const Waveform> waveform, float volume, bool loop) override {
+        _played.push_back({waveform->name, volume, loop});
+        return _mixer.Play(std::move(waveform), volume, loop);
+    }
+
+private:
+    SdlMixer _mixer;
+    std::vector<PlayedSound>& _played;
+};
+
 } // namespace
 
 Harness::Harness(HarnessSettings settings) : _settings(std::move(settings)) {
     if (_settings.preferences) {
         _data.Write("preferences.json", *_settings.preferences);
     }
+    // Nobody polls SDL's events here, so a signal that it turned into one would be lost.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    _platform.applicationIdentifier = "com.vantoru.corvane";
     _platform.dataFolder = _data.Path();
     _platform.clock = std::make_unique<VirtualClock>();
     _platform.display = std::make_unique<OffscreenDisplay>(
         _settings.screenSize, _settings.dpi, _settings.safeArea.value_or(Rect::FromCorners({}, _settings.screenSize)));
     _platform.events = std::make_unique<ScriptedEvents>(_pendingEvents);
+    _platform.device = std::make_unique<FakeDevice>(_settings.device);
+    _platform.audio = std::make_unique<RecordingMixer>(_settings.audioDriver, _sounds);
+    _platform.http = std::make_unique<CurlHttp>();
+    _platform.analytics = std::make_unique<AnalyticsFile>(_data.Path());
     Start();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "support/FakeDevice.h"
 #include "support/TemporaryFolder.h"
 
 namespace Testing {
@@ -23,6 +24,16 @@ struct HarnessSettings {
     std::optional<Engine::Rect> safeArea;
     /// At this density a point of a phone's interface is one pixel.
     float dpi = 160;
+    FakeDevice device;
+    /// One of SDL's; "disk" writes what is mixed to a file.
+    std::string audioDriver = "dummy";
+};
+
+struct PlayedSound {
+    std::string clip;
+    /// As it started; 0 from a muted source.
+    float volume = 1;
+    bool loop = false;
 };
 
 /// A running engine with a virtual clock and a temporary data folder. Content is looked for among the files that
@@ -86,6 +97,10 @@ public:
     /// What would have reached stdout and stderr.
     const std::vector<std::string>& Console() const { return _console; }
 
+    /// The sounds started since the last call.
+    std::vector<PlayedSound> TakeSounds() { return std::exchange(_sounds, {}); }
+    FakeDevice& Device() const { return static_cast<FakeDevice&>(*_platform.device); }
+
     const TemporaryFolder& DataFolder() const { return _data; }
 
 private:
@@ -97,6 +112,7 @@ private:
     std::vector<std::string> _errors;
     std::vector<std::string> _log;
     std::vector<std::string> _console;
+    std::vector<PlayedSound> _sounds;
     int _spawned = 0;
     std::vector<Engine::PlatformEvent> _pendingEvents;
     Engine::Platform _platform;

@@ -4,7 +4,7 @@
 #include "engine/content/TypeInfo.h"
 
 /// Describes a class that opens with `ENGINE_TYPE`: its base, its full name and, in the body that follows, its
-/// authored fields, callable methods and attributes. It stands in the class's .cpp file:
+/// authored fields, animated properties, callable methods and attributes. It stands in the class's .cpp file:
 ///
 ///     ENGINE_DESCRIBE(Spinner, Behaviour, "Game.Spinner") {
 ///         type.Field("speed", &Spinner::_speed);
@@ -42,6 +42,17 @@ public:
     template <class Owner>
     void Method(const char* name, void (Owner::*method)()) {
         _info._methods.push_back({name, [method](Object& object) { (static_cast<T&>(object).*method)(); }});
+    }
+
+    /// Lets animation clips drive a bool, float, vector or colour.
+    template <class Getter, class Setter, class Value = std::decay_t<std::invoke_result_t<Getter, const T&>>>
+    void Property(const char* name, Getter get, Setter set, PropertyKind kind = PropertyValue<Value>::Kind) {
+        _info._properties.push_back({
+            name,
+            kind,
+            [get](const Object& object) { return PropertyValue<Value>::Pack((static_cast<const T&>(object).*get)()); },
+            [set](Object& object, Vec4 value) { (static_cast<T&>(object).*set)(PropertyValue<Value>::Unpack(value)); },
+        });
     }
 
     /// Any copyable value; subclasses inherit it.

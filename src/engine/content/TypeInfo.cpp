@@ -12,6 +12,7 @@ TypeInfo::TypeInfo(std::string fullName, const TypeInfo* base) : _fullName(std::
         _bases.push_back(base);
         _fields = base->_fields;
         _methods = base->_methods;
+        _properties = base->_properties;
     }
 }
 
@@ -35,6 +36,11 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     const auto found = std::ranges::find(_methods, name, &MethodInfo::name);
     return found == _methods.end() ? nullptr : &*found;
+}
+
+const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
+    const auto found = std::ranges::find(_properties, name, &PropertyInfo::name);
+    return found == _properties.end() ? nullptr : &*found;
 }
 
 } // namespace Engine

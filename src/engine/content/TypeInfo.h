@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/PropertyInfo.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 
@@ -81,6 +82,7 @@ public:
     const std::vector<FieldInfo>& Fields() const { return _fields; }
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
+    const PropertyInfo* FindProperty(std::string_view name) const;
 
     /// The callbacks that the class itself declares.
     CallbackSet DeclaredCallbacks() const { return _declared; }
@@ -119,6 +121,7 @@ private:
     Object* (*_create)() = nullptr;
     std::vector<FieldInfo> _fields;
     std::vector<MethodInfo> _methods;
+    std::vector<PropertyInfo> _properties;
     std::vector<std::any> _attributes;
     CallbackSet _declared;
     CallbackSet _overridden;

@@ -3,6 +3,10 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/EventSource.h"
+#include "engine/platform/services/Analytics.h"
+#include "engine/platform/services/AudioOutput.h"
+#include "engine/platform/services/Device.h"
+#include "engine/platform/services/Http.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,11 +19,17 @@ struct Platform {
     static Platform& Current();
     void MakeCurrent();
 
+    /// The application's name in a store.
+    std::string applicationIdentifier;
     /// Where the player's data lies.
     std::filesystem::path dataFolder;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Display> display;
     std::unique_ptr<EventSource> events;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Analytics> analytics;
 };
 
 } // namespace Engine

@@ -27,6 +27,7 @@ Transform* ChildNamed(const Transform& parent, std::string_view name) {
 } // namespace
 
 ENGINE_DESCRIBE(SceneObject, Object, "Engine.SceneObject") {
+    type.Property("active", &SceneObject::ActiveSelf, &SceneObject::SetActive);
     type.Abstract();
 }
 

@@ -22,6 +22,9 @@ ENGINE_DESCRIBE(Transform, Component, "Engine.Transform") {
     type.Field("position", &Transform::_localPosition);
     type.Field("rotation", &Transform::_localRotation);
     type.Field("scale", &Transform::_localScale);
+    type.Property("position", &Transform::LocalPosition, &Transform::SetLocalPosition);
+    type.Property("rotation", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, PropertyKind::EulerAngles);
+    type.Property("scale", &Transform::LocalScale, &Transform::SetLocalScale);
 }
 
 void Transform::SetLocalPosition(Vec3 position) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/Display.h"
-#include "engine/platform/GlWindow.h"
-#include "engine/platform/SdlSubsystem.h"
+#include "engine/platform/sdl/GlWindow.h"
+#include "engine/platform/sdl/SdlSubsystem.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/GlWindow.h"
+#include "engine/platform/sdl/GlWindow.h"
 
 #include <SDL.h>
 #include <fmt/format.h>

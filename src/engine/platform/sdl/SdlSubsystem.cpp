@@ -1,4 +1,4 @@
-#include "engine/platform/SdlSubsystem.h"
+#include "engine/platform/sdl/SdlSubsystem.h"
 
 #include <SDL.h>
 

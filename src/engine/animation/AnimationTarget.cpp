@@ -1,0 +1,36 @@
+#include "engine/animation/AnimationTarget.h"
+
+#include "engine/content/ContentNode.h"
+#include "engine/content/ObjectReader.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+std::string AnimationTarget::Parse(const ContentNode& place, std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == text.npos) {
+        place.Fail(fmt::format(R"(expected "<object path>:<Type>.<member>", found "{}")", text));
+    }
+    path = text.substr(0, colon);
+    text.remove_prefix(colon + 1);
+    if (const std::size_t dot = text.rfind('.'); dot != text.npos) {
+        type = &ObjectReader::FindType(place, text.substr(0, dot), TypeOf<Component>());
+        text.remove_prefix(dot + 1);
+    }
+    return std::string(text);
+}
+
+Handle<Object> AnimationTarget::Find(SceneObject& player) const {
+    const Handle<SceneObject> object = player.Find(path);
+    Handle<Object> found = object;
+    if (object && type != &TypeOf<SceneObject>()) {
+        found = object->GetComponent(*type);
+    }
+    if (!found) {
+        Log::Error("An animation of '{}' finds no {} at \"{}\"", player.Path(), type->Name(), path);
+    }
+    return found;
+}
+
+} // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/animation/AnimationDriver.h"
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/BoundProperty.h"
+
+namespace Engine {
+
+struct AnimatorState {
+    HashedName name;
+    /// Clip lengths played since the state was entered; keeps rising past 1.
+    float normalizedTime = 0;
+    float speed = 1;
+    bool loops = false;
+};
+
+/// Plays the states of an animation graph. What the current state does not drive returns to the value that it had
+/// when the animator first ran. Disabling it leaves the pose as it is; enabling it starts again in the first state.
+class Animator : public AnimationDriver {
+    ENGINE_TYPE(Animator);
+
+public:
+    bool GetBool(HashedName name) const;
+    void SetBool(HashedName name, bool value);
+    /// Stays set until a transition uses it or the animator is disabled.
+    void SetTrigger(HashedName name);
+
+    float Speed() const { return _speed; }
+    /// Not below 0.
+    void SetSpeed(float speed);
+
+    /// Whether naming a bool or trigger that the graph lacks logs a warning.
+    bool WarningsEnabled() const { return _warningsEnabled; }
+    void SetWarningsEnabled(bool enabled) { _warningsEnabled = enabled; }
+
+    bool HasState(HashedName name) const;
+    /// During a cross-fade, the state that is fading in.
+    AnimatorState CurrentState() const;
+    /// In the order of the states.
+    std::vector<Handle<AnimationClip>> Clips() const;
+
+private:
+    struct Channel {
+        BoundProperty property;
+        Vec4 rest;
+        Vec4 fadeStart;
+        /// A state has changed it, and it has not yet returned to rest.
+        bool moved = false;
+    };
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void Advance(float seconds) override;
+
+    AnimationGraph::Parameters FindParameter(HashedName name) const;
+    const AnimationGraph::State& State() const { return _graph->States()[_state]; }
+    float ClipLength() const;
+    void Bind();
+    bool IsDue(const AnimationGraph::Transition& transition) const;
+    void TakeDueTransition();
+    void Enter(std::size_t state, float fadeSeconds);
+    void ApplyPose(float clipTime);
+
+    Handle<AnimationGraph> _graph;
+    float _speed = 1;
+    /// Starts looping clips at a point of its own, so that a crowd does not march in step.
+    bool _stagger = false;
+    bool _warningsEnabled = true;
+
+    AnimationGraph::Parameters _parameters;
+    std::vector<Channel> _channels;
+    std::size_t _state = 0;
+    /// Seconds of playback since the state was entered.
+    double _elapsed = 0;
+    float _fadeSeconds = 0;
+    /// The share of a looping clip that `_stagger` skips.
+    float _phase = 0;
+    /// The state's last pose has been applied.
+    bool _settled = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/animation/Track.h"
+
+namespace Engine {
+
+/// A track's property on one particular object, found once. When the object is missing or gone, it does nothing.
+class BoundProperty {
+public:
+    BoundProperty(const Track& track, SceneObject& player)
+        : _target(track.Target().Find(player)), _property(&track.Property()) {}
+
+    Vec4 Get() const { return _target ? _property->get(*_target) : Vec4(); }
+
+    void Set(Vec4 value) const {
+        if (Object* target = _target.Get()) {
+            _property->set(*target, value);
+        }
+    }
+
+    /// Sets a value `share` of the way between the two. Angles take the shorter way; a switch flips at once.
+    void SetBetween(Vec4 from, Vec4 to, float share) const;
+
+private:
+    Handle<Object> _target;
+    const PropertyInfo* _property;
+};
+
+} // namespace Engine
