@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
 #include "support/Harness.h"
 
 #include <benchmark/benchmark.h>
@@ -12,16 +13,21 @@ using Testing::Harness;
 namespace {
 
 constexpr glm::ivec2 ScreenSize{540, 960};
+/// Figures; together they have about 60,000 triangles.
+constexpr int BusyRound = 300;
 
 /// Spreads them over the part of the arena that its camera sees.
-void PlaceFigures(int count) {
+std::vector<Handle<Renderer>> PlaceFigures(int count) {
     const Vec3 field(12, 0, 24);
     const int side = static_cast<int>(std::ceil(std::sqrt(count)));
     Instantiate(Content::LoadTemplate("render/Arena.json"));
+    const auto original = Content::LoadTemplate("render/Figure.json")->GetComponent<Renderer>();
+    std::vector<Handle<Renderer>> figures;
     for (int i = 0; i < count; ++i) {
         const Vec3 share = Vec3(i % side, 0, i / side) / static_cast<float>(side);
-        Instantiate(Content::LoadTemplate("render/Figure.json"), (share - 0.5F) * field);
+        figures.push_back(Instantiate(original, (share - 0.5F) * field));
     }
+    return figures;
 }
 
 /// Reading the picture back makes the device finish it within the measured time.
@@ -39,12 +45,23 @@ void DrawFigures(benchmark::State& state) {
     PlaceFigures(static_cast<int>(state.range(0)));
     MeasureDrawing(state, engine);
 }
-BENCHMARK(DrawFigures)->Arg(0)->Arg(10)->Arg(300)->Arg(1'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawFigures)->Arg(0)->Arg(10)->Arg(BusyRound)->Arg(1'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// With as many materials as figures, nothing is left to instance.
+void DrawInMaterials(benchmark::State& state) {
+    const Harness engine({.screenSize = ScreenSize});
+    const std::vector<Handle<Renderer>> figures = PlaceFigures(BusyRound);
+    const auto materials = static_cast<std::size_t>(state.range(0));
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        figures[i]->SetSharedMaterial(figures[i % materials]->OwnMaterial());
+    }
+    MeasureDrawing(state, engine);
+}
+BENCHMARK(DrawInMaterials)->Arg(1)->Arg(32)->Arg(BusyRound)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void DrawAtQualityLevel(benchmark::State& state) {
-    constexpr int Figures = 300;
     const Harness engine({.screenSize = ScreenSize});
-    PlaceFigures(Figures);
+    PlaceFigures(BusyRound);
     QualitySettings::Current().SetLevel(static_cast<int>(state.range(0)));
     state.SetLabel(QualitySettings::Current().Active().name);
     MeasureDrawing(state, engine);
