@@ -17,6 +17,8 @@ public:
 
     /// From the bytes of an SVG or PNG file. Throws `ContentError`.
     static Bitmap Decode(std::string_view bytes);
+    /// Scales an SVG picture to fit the size, in which 0 leaves a side free. Throws `ContentError`.
+    static Bitmap DecodeSvg(std::string_view bytes, int width, int height);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -24,6 +26,9 @@ public:
     Color32 At(int x, int y) const;
     /// Red, green, blue and alpha of every pixel, with the rows from the top.
     std::span<const std::uint8_t> Bytes() const;
+
+    /// Gives every clear pixel the colour of the nearest visible one, so that filtering leaves no dark fringe.
+    void BleedColors();
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Engine {
+
+/// Where the running program lies, whatever the working directory.
+std::filesystem::path ExecutableFolder();
+
+} // namespace Engine
