@@ -9,9 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunState.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/ExecutableFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reactive/Scheduler.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 
@@ -63,8 +66,10 @@ void RunPhysicsSteps(Scene& scene, Scheduler& scheduler) {
     while (Time::NextPhysicsStep()) {
         scene.RunPhysicsStep();
         scheduler.physicsStep.EmitGuarded({});
+        Log::Guard(Physics::Step);
         scheduler.physicsStepEnded.EmitGuarded({});
     }
+    Physics::Interpolate();
 }
 
 void RunUpdates(Scene& scene, Scheduler& scheduler) {
@@ -74,6 +79,7 @@ void RunUpdates(Scene& scene, Scheduler& scheduler) {
     scheduler.waits.Fire();
     Tween::AdvanceAll();
     AnimationDriver::AdvanceAll();
+    ParticleSystem::AdvanceAll();
 }
 
 void EndFrame(Scheduler& scheduler) {
@@ -87,6 +93,7 @@ void EndFrame(Scheduler& scheduler) {
 Runtime::Runtime(Platform& platform, std::vector<std::filesystem::path> contentFolders, std::uint64_t seed)
     : _platform(platform), _frameStart(platform.clock->Now()), _nextFrame(_frameStart) {
     platform.MakeCurrent();
+    contentFolders.push_back(ExecutableFolder());
     Content::SetFolders(std::move(contentFolders));
     Random::Seed(seed);
     RegisterTypes(TypeRegistry::Current());

@@ -67,4 +67,9 @@ Paint Renderer::PaintOf(std::size_t slot) const {
     return {.material = copy ? copy : SharedMaterial(slot), .sortingOrder = _sortingOrder};
 }
 
+Paint Renderer::ImagePaint(Handle<Texture> texture) const {
+    const Handle<Material> material = PaintOf().material;
+    return {material ? material : Material::DefaultImage(), texture, _sortingOrder};
+}
+
 } // namespace Engine

@@ -36,6 +36,8 @@ public:
 protected:
     /// The slot's material, its own copy before the shared one, with the renderer's sorting order.
     Paint PaintOf(std::size_t slot = 0) const;
+    /// The first slot's material, or else `Material::DefaultImage`, with the texture.
+    Paint ImagePaint(Handle<Texture> texture) const;
 
 private:
     std::vector<Handle<Material>> _materials;

@@ -16,6 +16,7 @@ constexpr float StepsPerDoubling = 2;
 /// In pixels, for a texture's longer side. Every OpenGL ES 3.0 device takes the largest.
 constexpr float SmallestSide = 16;
 constexpr float LargestSide = 2048;
+constexpr float WorldPixelScale = 2;
 /// Keeps a scale that is a step but for rounding from taking the next one.
 constexpr float StepTolerance = 0.01F;
 
@@ -77,6 +78,10 @@ Handle<Texture> Sprite::TextureFor(float pixelScale) {
         texture = Rasterise(std::min(std::exp2(step / StepsPerDoubling), largest));
     }
     return texture;
+}
+
+Handle<Texture> Sprite::WorldTexture() {
+    return TextureFor(WorldPixelScale);
 }
 
 void Sprite::Decode(const std::string& bytes) {

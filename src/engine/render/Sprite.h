@@ -30,6 +30,8 @@ public:
     /// The picture with at least `pixelScale` pixels to a reference pixel, up to a largest size. Scales are rounded up
     /// to a few steps, each drawn on first use and kept for the run.
     Handle<Texture> TextureFor(float pixelScale);
+    /// For the 3D scene, where its size on the screen keeps changing: one texture, so that its users are one batch.
+    Handle<Texture> WorldTexture();
 
 private:
     void Decode(const std::string& bytes) override;
