@@ -3,9 +3,9 @@
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeName.h"
 #include "engine/reactive/Disposable.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <vector>
@@ -50,10 +50,8 @@ SlotTable& Table() {
 } // namespace
 
 void Detail::ThrowDeadHandle(ObjectId id, const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    throw DeadHandleError(fmt::format("The {} is {}", name ? name.get() : type.name(),
-                                      id == ObjectId{} ? "not set" : "already destroyed"));
+    throw DeadHandleError(
+        fmt::format("The {} is {}", FullNameOf(type), id == ObjectId{} ? "not set" : "already destroyed"));
 }
 
 const TypeInfo& Object::StaticType() {

@@ -41,6 +41,8 @@ public:
     /// Runs `action` when it is first disposed.
     static Disposable Create(std::function<void()> action);
 
+    /// True when it refers to a subscription, ended or not.
+    explicit operator bool() const { return _subscription != nullptr; }
     bool IsActive() const { return _subscription && !_subscription->Ended(); }
     void Dispose() const;
 
