@@ -15,10 +15,6 @@ struct FreeTasks {
 
 } // namespace
 
-Coroutine::~Coroutine() {
-    ReportError();
-}
-
 void Coroutine::Attach(std::coroutine_handle<> frame, bool running) {
     _frame = frame;
     _running = running;
@@ -84,6 +80,12 @@ void Coroutine::RethrowError() {
 void Coroutine::ReportError() {
     if (_error && !std::exchange(_errorSeen, true)) {
         Log::Exception(_error, _context);
+    }
+}
+
+void Coroutine::RemoveHolder() {
+    if (--_holders == 0) {
+        ReportError();
     }
 }
 

@@ -12,8 +12,6 @@ namespace Engine::Detail {
 /// subscription drops the coroutine.
 class Coroutine : public Subscription, public std::enable_shared_from_this<Coroutine> {
 public:
-    ~Coroutine() override;
-
     /// It has returned or thrown.
     bool Finished() const { return _finished; }
 
@@ -38,6 +36,10 @@ public:
     /// Logs the error unless somebody has seen it.
     void ReportError();
 
+    /// Counts the `Task` objects through which it could still be awaited; the last to go reports its error.
+    void AddHolder() { ++_holders; }
+    void RemoveHolder();
+
 private:
     void Release() override;
     void Unwind();
@@ -46,6 +48,7 @@ private:
     std::vector<std::shared_ptr<Coroutine>> _waiters;
     std::exception_ptr _error;
     Handle<Object> _context;
+    int _holders = 0;
     bool _running = false;
     bool _hasSuspended = false;
     bool _finished = false;

@@ -36,8 +36,8 @@ public:
     /// The first argument of a member coroutine is its object. (g++ 12 passes over a constrained constructor.)
     template <class First, class... Rest>
     explicit TaskPromise(First& first, Rest&...) {
-        if constexpr (std::is_base_of_v<Object, First>) {
-            _owner = const_cast<std::remove_const_t<First>*>(&first);
+        if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<First>>) {
+            _owner = const_cast<std::remove_cvref_t<First>*>(&first);
         }
     }
 
@@ -78,6 +78,13 @@ class Task {
 public:
     using promise_type = Detail::TaskPromise<T>;
 
+    Task(const Task& other) : Task(other._state) {}
+    Task& operator=(Task other) {
+        std::swap(_state, other._state);
+        return *this;
+    }
+    ~Task() { _state->RemoveHolder(); }
+
     /// It has returned or thrown.
     bool IsDone() const { return _state->Finished(); }
 
@@ -93,7 +100,7 @@ private:
     template <class>
     friend class Task;
 
-    explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : _state(std::move(state)) {}
+    explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : _state(std::move(state)) { _state->AddHolder(); }
 
     static Task<> CallAfter(Task task, std::function<void()> action);
 

@@ -38,7 +38,7 @@ public:
         : _onNext(std::move(onNext)), _onCompleted(std::move(onCompleted)) {}
 
     void Next(const T& value) {
-        if (!Ended()) {
+        if (!Ended() && !_finishing) {
             const Delivery delivery(*this);
             _onNext(value);
         }
@@ -52,17 +52,20 @@ public:
         }
     }
 
-    /// Delivers a last value. The observer has ended before it sees the value, so it cannot be given a second one.
+    /// Delivers a last value and completes. No other value gets through meanwhile.
     void Finish(const T& value) {
-        if (!Ended()) {
-            const Delivery delivery(*this);
-            const std::function<void()> onCompleted = std::exchange(_onCompleted, {});
-            End();
-            _onNext(value);
-            if (onCompleted) {
-                onCompleted();
-            }
+        if (Ended() || std::exchange(_finishing, true)) {
+            return;
         }
+        try {
+            const Delivery delivery(*this);
+            _upstream.Dispose();
+            _onNext(value);
+        } catch (...) {
+            End();
+            throw;
+        }
+        Complete();
     }
 
     /// What feeds this observer, and ends with it.
@@ -91,6 +94,7 @@ private:
     std::function<void()> _onCompleted;
     CompositeDisposable _upstream;
     int _deliveries = 0;
+    bool _finishing = false;
 };
 
 template <class T>
