@@ -92,7 +92,8 @@ public:
 
     /// Calls `action` when the task has returned, at once if it has. Disposing drops the call, not the task.
     [[nodiscard]] Disposable Then(std::function<void()> action) const {
-        return Disposable(CallAfter(*this, std::move(action))._state);
+        const auto call = CallAfter(*this, std::move(action));
+        return Disposable(call._state);
     }
 
 private:
