@@ -24,6 +24,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SpawnPool.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RegisterUiTypes.h"
 
 namespace Engine {
 
@@ -35,6 +36,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<AudioClip, AudioSource>();
     types.Add<PhysicsSettings, SphereCollider, CapsuleCollider, BoxCollider, CharacterController, RigidBody>();
     types.Add<Sprite, SpriteRenderer, Font, WorldText, ParticleEffect, ParticleSystem>();
+    RegisterUiTypes(types);
 }
 
 } // namespace Engine

@@ -17,6 +17,9 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/CanvasPainter.h"
+#include "engine/ui/events/PointerRouter.h"
+#include "engine/ui/layout/Layout.h"
 
 #include <algorithm>
 
@@ -97,6 +100,7 @@ Runtime::Runtime(Platform& platform, std::vector<std::filesystem::path> contentF
     Content::SetFolders(std::move(contentFolders));
     Random::Seed(seed);
     RegisterTypes(TypeRegistry::Current());
+    Graphics::SetOverlaySource([](OverlayList& overlay) { RunState<CanvasPainter>().Paint(overlay); });
 }
 
 Runtime::~Runtime() {
@@ -134,6 +138,7 @@ void Runtime::Frame() {
     Scene& scene = Scene::Current();
     Scheduler& scheduler = Scheduler::Current();
 
+    PointerRouter::RouteInput();
     scene.Settle();
     RunPhysicsSteps(scene, scheduler);
     scene.Settle();
@@ -141,6 +146,7 @@ void Runtime::Frame() {
     scene.Settle();
     scene.RunAfterFrame();
     Lifetime::Current().Flush();
+    Layout::Update();
     if (_platform.display->IsVisible()) {
         Log::Guard(Graphics::DrawFrame);
     }

@@ -5,6 +5,8 @@
 #include "engine/platform/sdl/SdlMixer.h"
 #include "engine/platform/services/AnalyticsFile.h"
 #include "engine/platform/services/CurlHttp.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,17 @@ void Harness::PressKey(Key key) {
 void Harness::Send(std::vector<PlatformEvent> events) {
     _pendingEvents = std::move(events);
     Frame();
+}
+
+Vec2 Harness::CenterOf(std::string_view path) {
+    Layout::Update();
+    std::vector<Handle<RectTransform>> found = Scene::Current().FindComponents<RectTransform>();
+    const std::string ending = fmt::format("/{}", path);
+    std::erase_if(found, [&](Handle<RectTransform> rect) { return !('/' + rect->Owner().Path()).ends_with(ending); });
+    if (found.size() != 1) {
+        throw std::invalid_argument(fmt::format("{} active UI objects match '{}'", found.size(), path));
+    }
+    return found.front()->WorldBounds().Center();
 }
 
 void Harness::SetSafeArea(Rect safeArea) const {

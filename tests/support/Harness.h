@@ -66,6 +66,8 @@ public:
     /// Lets go where the pointer is.
     void Release();
     void Tap(Engine::Vec2 position);
+    /// Taps the screen at `CenterOf(path)`, and so whatever lies on top there.
+    void Tap(std::string_view path) { Tap(CenterOf(path)); }
     /// Presses at `from` and moves to `to` in even steps, one a frame. The pointer stays held.
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int steps = 10);
     /// Moves the pointer there and turns the wheel.
@@ -73,6 +75,9 @@ public:
     void PressKey(Engine::Key key);
     /// Any events, all in one frame.
     void Send(std::vector<Engine::PlatformEvent> events);
+
+    /// Of the active UI object whose path is, or ends with, these names. Throws unless there is exactly one.
+    static Engine::Vec2 CenterOf(std::string_view path);
 
     void SetSafeArea(Engine::Rect safeArea) const;
 

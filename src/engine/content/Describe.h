@@ -39,6 +39,21 @@ public:
         });
     }
 
+    /// A terser way to author other fields: it is read through `set`, in its turn among them, and never copied.
+    template <class Value, class Owner>
+    void Shorthand(const char* name, void (Owner::*set)(Value)) {
+        _info._fields.push_back({
+            name,
+            [set](Object& object, const ContentNode& node) { (static_cast<T&>(object).*set)(ReadValue<Value>(node)); },
+            [](const Object&, Object&, const CopyMap&) {},
+        });
+    }
+
+    /// Drops a base's field, for a class that derives its value from others.
+    void WithoutField(std::string_view name) {
+        std::erase_if(_info._fields, [&](const FieldInfo& field) { return field.name == name; });
+    }
+
     template <class Owner>
     void Method(const char* name, void (Owner::*method)()) {
         _info._methods.push_back({name, [method](Object& object) { (static_cast<T&>(object).*method)(); }});

@@ -92,6 +92,7 @@ void Transform::SetSiblingIndex(int index) {
     if (std::vector<Transform*>* siblings = Siblings()) {
         std::erase(*siblings, this);
         siblings->insert(siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size())), this);
+        TellParent();
     }
 }
 
@@ -136,6 +137,7 @@ void Transform::Link(Transform* parent) {
     }
     Invalidate();
     ParentChanged();
+    TellParent();
 }
 
 void Transform::Unlink() {
@@ -145,7 +147,14 @@ void Transform::Unlink() {
             siblings->erase(std::next(found).base());
         }
     }
+    TellParent();
     _parent = nullptr;
+}
+
+void Transform::TellParent() {
+    if (_parent) {
+        _parent->ChildrenChanged();
+    }
 }
 
 } // namespace Engine

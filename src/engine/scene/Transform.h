@@ -74,6 +74,8 @@ protected:
     virtual void LocalPositionSet() {}
     /// It has a new parent, or has entered the scene. With `KeepPose::World`, `LocalPositionSet` follows.
     virtual void ParentChanged() {}
+    /// A child has come, gone or changed its place among the others.
+    virtual void ChildrenChanged() {}
 
     void FieldsAssigned() override { Invalidate(); }
 
@@ -100,6 +102,7 @@ private:
     std::vector<Transform*>* Siblings() const;
     void Link(Transform* parent);
     void Unlink();
+    void TellParent();
 
     /// A stale transform has only stale descendants.
     mutable bool _stale = true;

@@ -1,0 +1,106 @@
+#include "engine/render/OverlayList.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/canvas/CanvasPainter.h"
+#include "engine/ui/graphics/Text.h"
+#include "support/Pixels.h"
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+
+namespace {
+
+constexpr std::string_view Backdrop =
+    R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#000000"}}},)";
+
+class UiDrawing : public Test {
+protected:
+    void SpawnOnBlack(std::string_view children) { SpawnCanvas(engine, std::string(Backdrop).append(children)); }
+
+    /// The box around the pixels that are not black.
+    Rect Ink() const {
+        const Bitmap picture = engine.Capture();
+        Vec2 min(picture.Width(), picture.Height());
+        Vec2 max(0);
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                if (picture.At(x, y) != Color32(Colors::Black)) {
+                    min = glm::min(min, Vec2(x, y));
+                    max = glm::max(max, Vec2(x + 1, y + 1));
+                }
+            }
+        }
+        return Rect::FromCorners(min, max);
+    }
+
+    Harness engine{{.screenSize = {200, 200}}};
+};
+
+TEST_F(UiDrawing, FollowsSortingOpacityAndMasks) {
+    SpawnOnBlack(R"(
+        {"components": {"RectTransform": {"size": 20}, "Image": {"color": "#FF0000"},
+            "Canvas": {"overrideSorting": true, "sortingOrder": 1}}},
+        {"components": {"RectTransform": {"size": [100, 60], "position": [0, 10]}, "RectMask": {},
+            "OpacityGroup": {"alpha": 0.5}}, "children": [{"components": {"RectTransform": {"size": 180},
+            "OpacityGroup": {"alpha": 0.5}, "Image": {"color": "#00FF00"}}}]})");
+    const Bitmap picture = engine.Capture();
+    EXPECT_THAT(picture.At(100, 100), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.At(130, 100), IsRgb(0, 64, 0));
+    EXPECT_EQ(Ink(), (Rect{50, 80, 100, 60}));
+}
+
+TEST_F(UiDrawing, KeepsASpritesBorderUprightAndUnstretched) {
+    engine.WriteContent("Tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"
+        data-border="10 10 10 10"><rect width="30" height="30" fill="#0000FF"/>
+        <rect width="8" height="8" fill="#FF0000"/></svg>)");
+    SpawnOnBlack(R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"sprite": "Tile.svg"}}})");
+    const Bitmap picture = engine.Capture();
+    EXPECT_THAT(picture.At(4, 196), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.At(14, 196), IsRgb(0, 0, 255));
+    EXPECT_THAT(picture.At(4, 186), IsRgb(0, 0, 255));
+    EXPECT_THAT(picture.At(4, 4), IsRgb(0, 0, 255));
+}
+
+TEST_F(UiDrawing, PreservesAnAspectAndCastsAShadowBeneath) {
+    engine.WriteContent("Wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+        <rect width="40" height="20" fill="#FFFFFF"/></svg>)");
+    SpawnOnBlack(
+        R"({"components": {"RectTransform": {"size": 80}, "DropShadow": {"color": "#FF0000", "offset": [0, -10]},
+        "Image": {"sprite": "Wide.svg", "preserveAspect": true}}})");
+    EXPECT_EQ(Ink(), (Rect{60, 70, 80, 50}));
+    EXPECT_THAT(engine.Capture().At(100, 85), IsRgb(255, 255, 255));
+    EXPECT_THAT(engine.Capture().At(100, 75), IsRgb(255, 0, 0));
+}
+
+TEST_F(UiDrawing, AlignsTextAndShrinksItToFit) {
+    SpawnOnBlack(R"({"name": "Label", "components": {"RectTransform": {"size": [120, 100]},
+        "Text": {"text": "H", "size": 40, "alignment": "TopLeft", "shrinkToFit": true}}})");
+    const Rect letter = Ink();
+    EXPECT_NEAR(letter.x, 42, 3);
+    EXPECT_GT(letter.y, 100);
+
+    OnCanvas<Text>("Label")->SetText("HHHHHHHH");
+    EXPECT_NEAR(Ink().Max().x, 155, 5);
+    EXPECT_LT(Ink().height, letter.height);
+}
+
+TEST_F(UiDrawing, DimsAllOfAButtonThatIsOff) {
+    SpawnOnBlack(R"({"components": {"RectTransform": {}, "Button": {"interactable": false, "disabledTint": "#808080"}},
+        "children": [{"components": {"RectTransform": {"size": 50}, "Image": {}}}]})");
+    EXPECT_THAT(engine.Capture().At(100, 100), IsRgb(128, 128, 128));
+}
+
+TEST_F(UiDrawing, SpendsNoTrianglesOnWhatCannotBeSeen) {
+    SpawnCanvas(engine, R"(
+        {"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FFFFFF00"}}},
+        {"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {}, "OpacityGroup": {"alpha": 0}}},
+        {"components": {"RectTransform": {"anchor": "Stretch", "position": [5000, 0]}, "Image": {}}},
+        {"components": {"RectTransform": {"size": 10}, "Image": {}}},
+        {"components": {"RectTransform": {"size": 20}, "Image": {"color": "#FF0000"}}})");
+    OverlayList overlay;
+    CanvasPainter().Paint(overlay);
+    ASSERT_EQ(overlay.Batches().size(), 1U);
+    EXPECT_EQ(overlay.Batches()[0].indexCount, 12U);
+}
+
+} // namespace
