@@ -12,7 +12,7 @@ std::string FullNameOf(const std::type_info& type) {
                                                            std::free);
     std::string name = demangled ? demangled.get() : type.name();
     for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
-        name.replace(at, 2, ".");
+        name.replace(at, 2, 1, '.');
     }
     return name;
 }
