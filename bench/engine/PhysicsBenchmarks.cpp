@@ -56,18 +56,20 @@ void PhysicsStep(benchmark::State& state, bool pooled) {
         fmt::format(R"({{"layer": "Bullet", "components": {{"SphereCollider": {{"radius": {}, "trigger": true}}}}}})",
                     ShotRadius));
     Field field(static_cast<std::size_t>(state.range(0)));
-    for (const Vec3 position : field.units) {
+    for (const Vec3& position : field.units) {
         Instantiate(Content::LoadTemplate("Unit.json"))->GetTransform().SetPosition(position);
     }
     double hits = 0;
     std::vector<Handle<SceneObject>> shots;
     while (shots.size() < field.shots.size()) {
         const Handle<SceneObject> shot = shots.emplace_back(Instantiate(Content::LoadTemplate("Shot.json")));
-        Physics::TriggerEntered(*shot).Subscribe([&hits, shot, pooled](Handle<Collider>) {
-            ++hits;
-            shot->SetActive(!pooled);
-            shot->SetActive(true);
-        });
+        Physics::TriggerEntered(*shot)
+            .Subscribe([&hits, shot, pooled](Handle<Collider>) {
+                ++hits;
+                shot->SetActive(!pooled);
+                shot->SetActive(true);
+            })
+            .AddTo(*shot);
     }
 
     for ([[maybe_unused]] auto _ : state) {

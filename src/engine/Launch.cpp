@@ -32,7 +32,7 @@ std::filesystem::path AdoptFolder(char* path, std::string_view purpose) {
 std::vector<std::filesystem::path> ContentFolders(std::string name) {
     std::ranges::transform(name, name.begin(), [](char letter) { return static_cast<char>(SDL_tolower(letter)); });
     const std::filesystem::path programFolder = AdoptFolder(SDL_GetBasePath(), "the content");
-    return {programFolder / "content", programFolder / ".." / "share" / name / "content"};
+    return {programFolder / "content", programFolder / "system", programFolder / ".." / "share" / name / "content"};
 }
 
 Platform MakePlatform(const LaunchSettings& settings, std::unique_ptr<WindowDisplay> window) {

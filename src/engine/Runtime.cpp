@@ -10,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/RunState.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/ExecutableFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reactive/Scheduler.h"
 #include "engine/render/Graphics.h"
@@ -96,7 +95,6 @@ void EndFrame(Scheduler& scheduler) {
 Runtime::Runtime(Platform& platform, std::vector<std::filesystem::path> contentFolders, std::uint64_t seed)
     : _platform(platform), _frameStart(platform.clock->Now()), _nextFrame(_frameStart) {
     platform.MakeCurrent();
-    contentFolders.push_back(ExecutableFolder());
     Content::SetFolders(std::move(contentFolders));
     Random::Seed(seed);
     RegisterTypes(TypeRegistry::Current());

@@ -12,7 +12,6 @@ namespace Engine {
 class Runtime {
 public:
     /// The engine's own types are registered; the game adds its own to `TypeRegistry::Current()` before `Start`.
-    /// Content is looked for in `contentFolders`, then beside the executable, where the build puts the font.
     Runtime(Platform& platform, std::vector<std::filesystem::path> contentFolders, std::uint64_t seed);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

@@ -169,7 +169,9 @@ Handle<SceneObject> Harness::Spawn(std::string_view json, Handle<Transform> pare
 
 void Harness::Start() {
     const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    _runtime.emplace(_platform, std::vector{_content.Path(), beside / "fixtures", beside / "content"}, _settings.seed);
+    _runtime.emplace(_platform,
+                     std::vector{_content.Path(), beside / "fixtures", beside / "content", beside / "system"},
+                     _settings.seed);
 
     Log::RedirectConsole([this](LogType, const std::string& line) { _console.push_back(line); });
     Log::MessageLogged()
