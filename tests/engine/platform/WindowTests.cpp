@@ -85,12 +85,14 @@ void ExpectLaunch(const char* videoDriver, const std::string& scene, const std::
     const auto launch = [&] {
         const TemporaryFolder home;
         setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", home.Path().c_str(), 1);
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_NO_SIGNAL_HANDLERS"}) {
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "SDL_NO_SIGNAL_HANDLERS"}) {
             unsetenv(name);
         }
         std::signal(SIGINT, SIG_DFL);
-        UseVideoDriver(videoDriver);
+        if (videoDriver) {
+            UseVideoDriver(videoDriver);
+        }
         const int result = Launch({.organisation = "Studio",
                                    .name = "Game",
                                    .icon = "sprites/app-icon.svg",
@@ -114,7 +116,7 @@ TEST_P(LaunchDeathTest, ASignalQuitsInOrderWithTheDataSaved) {
 INSTANTIATE_TEST_SUITE_P(Signals, LaunchDeathTest, Values(SIGINT, SIGTERM));
 
 TEST(LaunchFailureDeathTest, IsToldInOneLine) {
-    ExpectLaunch("x11,offscreen", "", [] {}, 1, "^Game cannot run: there is no display[^\n]*\n$");
+    ExpectLaunch(nullptr, "", [] {}, 1, "^Game cannot run: there is no display[^\n]*\n$");
     ExpectLaunch("dummy", "", [] {}, 1, "^Game cannot run: OpenGL ES 3.0 is not available[^\n]*\n$");
     ExpectLaunch("offscreen", "Nowhere", [] {}, 1, "Game cannot run: [^\n]*scenes/Nowhere.json[^\n]*\n$");
 }

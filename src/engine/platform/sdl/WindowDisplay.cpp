@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
 
@@ -18,16 +19,29 @@ constexpr float ShareOfDesktop = 0.92F;
 constexpr float UsualDpi = 96;
 constexpr int IconSize = 128;
 
-/// SDL falls back to these without a word.
-bool IsBlindFallback(std::string_view driver) {
-    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && (!requested || driver != requested);
+bool CanShowAWindow(std::string_view driver) {
+    if (driver == "wayland") {
+        // With nowhere to look for a compositor, its library complains on stderr.
+        return SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    }
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+/// Left to itself, SDL falls back without a word to a driver that shows nothing. One that the player names still wins.
+SdlSubsystem StartVideo() {
+    std::vector<std::string_view> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        if (CanShowAWindow(SDL_GetVideoDriver(i))) {
+            drivers.emplace_back(SDL_GetVideoDriver(i));
+        }
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, fmt::to_string(fmt::join(drivers, ",")).c_str());
+    return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
 GlWindow OpenWindow(const SdlSubsystem& video, const std::string& title) {
     SDL_Rect desktop{};
-    if (!video.Started() || IsBlindFallback(SDL_GetCurrentVideoDriver()) ||
-        SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+    if (!video.Started() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
         throw std::runtime_error("there is no display to open a window on");
     }
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
@@ -43,7 +57,7 @@ glm::ivec2 FitPortraitWindow(glm::ivec2 desktop) {
 }
 
 WindowDisplay::WindowDisplay(const std::string& title)
-    : _video(SDL_INIT_VIDEO), _window(OpenWindow(_video, title)), _screenSize(DrawableSize()) {}
+    : _video(StartVideo()), _window(OpenWindow(_video, title)), _screenSize(DrawableSize()) {}
 
 glm::ivec2 WindowDisplay::DrawableSize() const {
     glm::ivec2 size;
