@@ -1,3 +1,4 @@
+#include "Game.h"
 #include "engine/Launch.h"
 
 int main() {
@@ -6,6 +7,7 @@ int main() {
         .name = "Corvane",
         .identifier = "com.vantoru.corvane",
         .icon = "sprites/app-icon.svg",
-        .firstScene = "Loading",
+        .firstScene = Game::FirstScene,
+        .registerTypes = Game::RegisterTypes,
     });
 }

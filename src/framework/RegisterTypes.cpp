@@ -4,14 +4,17 @@
 #include "framework/ecs/SystemsContainer.h"
 #include "framework/logging/VantoruLog.h"
 #include "framework/managers/ManagersContainer.h"
+#include "framework/utils/CoroutineManager.h"
 
 namespace Tarnwick::Common {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Druskel::Utilities::MBWithLog, Vantoru::Utils::VantoruLog, ManagersCore::ManagersContainer>();
     types.Add<Ombrix::Core::Entity, Ombrix::Core::EntitiesContainer, Ombrix::Core::SystemsContainer>();
+    types.Add<Vantoru::Utils::CoroutineManager>();
 
     types.AddLoadHook(LoadPhase::BeforeFirstScene, Vantoru::Utils::VantoruLog::Init);
+    types.AddLoadHook(LoadPhase::AfterFirstScene, Vantoru::Utils::CoroutineManager::Init);
     types.AddLoadHook(LoadPhase::AfterFirstScene, Ombrix::Core::BaseSystem::RegisterAutomatically);
 }
 

@@ -1,0 +1,7 @@
+#include "gameplay/RegisterTypes.h"
+
+namespace Vantoru::Corvane {
+
+void RegisterTypes(TypeRegistry&) {}
+
+} // namespace Vantoru::Corvane
