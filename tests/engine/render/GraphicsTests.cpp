@@ -109,6 +109,21 @@ TEST_F(Overlay, AResizedWindowShowsEveryFrameAndIsCapturedAtTheScreensSize) {
     EXPECT_THAT(picture.At(160, 90), IsRgb(0, 0, 0));
 }
 
+TEST(Showcase, FloorShadowsFiguresAndButtonsShareOnePicture) {
+    Harness engine({.firstScene = "Showcase", .screenSize = {540, 960}});
+    engine.Seconds(1);
+    const Bitmap picture = engine.Capture();
+    const auto at = [&](Vec3 world) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+
+    EXPECT_THAT(at({-4.5F, 0, 1.5F}), IsRgb(0xF6, 0xE7, 0xC8)) << "a light tile";
+    EXPECT_LT(at({4, 0, -4.5F}).r, 0xE0) << "the shadow beside the red figure";
+    EXPECT_GT(at({0, 1.5F, 0}).b, at({0, 1.5F, 0}).r + 64) << "a blue head";
+    EXPECT_GT(picture.At(150, 215).g, picture.At(150, 215).r + 64) << "the green button";
+}
+
 using Captures = Stage;
 
 TEST_F(Captures, AreWrittenAsPngOrReportedAsFailed) {
