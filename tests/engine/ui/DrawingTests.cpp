@@ -90,6 +90,17 @@ TEST_F(UiDrawing, DimsAllOfAButtonThatIsOff) {
     EXPECT_THAT(engine.Capture().At(100, 100), IsRgb(128, 128, 128));
 }
 
+TEST_F(UiDrawing, GreysOnlyTheImageWhoseMaterialDesaturates) {
+    SpawnOnBlack(R"({"components": {"RectTransform": {"size": 100}, "Image": {"color": "#FF0000"}}},
+        {"name": "Grey", "components": {"RectTransform": {"size": 20}, "Image": {"color": "#FF0000"}}})");
+    const auto image = OnCanvas<Graphic>("Grey");
+    image->SetMaterial(Assets::Copy(image->GetMaterial()));
+    image->GetMaterial()->SetFloat("_Desaturate", 1);
+    const Bitmap picture = engine.Capture();
+    EXPECT_THAT(picture.At(100, 100), IsRgb(76, 76, 76));
+    EXPECT_THAT(picture.At(130, 100), IsRgb(255, 0, 0));
+}
+
 TEST_F(UiDrawing, SpendsNoTrianglesOnWhatCannotBeSeen) {
     SpawnCanvas(engine, R"(
         {"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FFFFFF00"}}},

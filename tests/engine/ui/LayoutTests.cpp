@@ -1,3 +1,4 @@
+#include "engine/content/Describe.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/graphics/Text.h"
@@ -22,6 +23,18 @@ void SpawnGroup(Harness& engine, Vec2 size, std::string_view components, const s
         "RectTransform": {{"anchor": "BottomLeft", "pivot": 0, "size": [{}, {}]}}, {}}}}})",
                                     items, size.x, size.y, components));
 }
+
+/// Notes its rectangle's width at each stage.
+class WidthWatcher : public UiBehaviour, public RebuildListener {
+    ENGINE_TYPE(WidthWatcher);
+
+public:
+    void Rebuild(RebuildStage /*stage*/) override { widths.push_back(GetRectTransform().Size().x); }
+
+    std::vector<float> widths;
+};
+
+ENGINE_DESCRIBE(WidthWatcher, UiBehaviour, "Tests.WidthWatcher") {}
 
 TEST(LinearLayout, FollowsItsChildrenAsTheyComeGoAndChangePlaces) {
     Harness engine;
@@ -92,6 +105,18 @@ TEST(Layout, CanBeForcedOnAnInactiveTree) {
     group->GetComponent<LayoutElement>()->SetMinWidth(400);
     Layout::RebuildNow(*group);
     EXPECT_EQ(group->Size().x, 400);
+}
+
+TEST(Layout, TellsAListenerBeforeAndAfterTheNextPassOnly) {
+    Harness engine;
+    SpawnGroup(engine, {}, R"("HorizontalLayout": {}, "SizeFitter": {"width": true})", {"", ""});
+    const auto watcher = OnCanvas("Group")->Owner().AddComponent<WidthWatcher>();
+    Layout::Register(watcher);
+    engine.Frames(2);
+    Layout::Register(watcher);
+    Layout::Unregister(watcher);
+    engine.Frame();
+    EXPECT_THAT(watcher->widths, ElementsAre(0, 100));
 }
 
 TEST(Layout, GrowsAColumnWhenItsTextWraps) {

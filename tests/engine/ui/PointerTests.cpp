@@ -1,3 +1,4 @@
+#include "engine/content/Describe.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -17,6 +18,19 @@ using namespace testing;
 namespace {
 
 constexpr Vec2 Middle{540, 960};
+
+class Counter : public Component {
+    ENGINE_TYPE(Counter);
+
+public:
+    void Count() { ++count; }
+
+    int count = 0;
+};
+
+ENGINE_DESCRIBE(Counter, Component, "Tests.Counter") {
+    type.Method("Count", &Counter::Count);
+}
 
 class Pointer : public Test {
 protected:
@@ -137,6 +151,16 @@ TEST_F(Pointer, HitsTheTopmostGraphicThatCanBeHit) {
     EXPECT_EQ(NameAt(Middle), "Masked");
     OnCanvas<OpacityGroup>("Window")->SetBlocksInput(false);
     EXPECT_EQ(NameAt(Middle), "Back");
+}
+
+TEST_F(Pointer, MakesTheAuthoredCallsOfAButtonAndATrigger) {
+    TypeRegistry::Current().Add<Counter>();
+    SpawnCanvas(engine, R"({"name": "Shade", "components": {"RectTransform": {"size": 100}, "Image": {}, "Counter": {},
+        "Button": {"onClick": [".:Counter.Count"]}, "EventTrigger": {"on": {"Down": [".:Counter.Count"]}}}})");
+    engine.Press(Middle);
+    EXPECT_EQ(OnCanvas<Counter>("Shade")->count, 1);
+    engine.Release();
+    EXPECT_EQ(OnCanvas<Counter>("Shade")->count, 2);
 }
 
 TEST_F(Pointer, FlipsAToggleWhichSwapsItsObjects) {

@@ -33,7 +33,7 @@ protected:
 private:
     bool _interactable = true;
     Color _pressedTint{0.88F, 0.88F, 0.88F};
-    Color _disabledTint{0.55F, 0.55F, 0.62F};
+    Color _disabledTint{0.64F, 0.66F, 0.74F};
     bool _pressed = false;
 };
 
