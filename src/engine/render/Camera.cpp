@@ -51,8 +51,7 @@ std::vector<Handle<Camera>> Camera::All() {
 }
 
 float Camera::Aspect() const {
-    const Vec2 size =
-        _targetTexture ? Vec2(_targetTexture->Width(), _targetTexture->Height()) : Screen::Size();
+    const Vec2 size = _targetTexture ? Vec2(_targetTexture->Width(), _targetTexture->Height()) : Screen::Size();
     return size.x / size.y;
 }
 

@@ -25,7 +25,8 @@ void MeshRenderer::Submit(DrawList& list) {
 void MeshRenderer::Validate() {
     for (const Piece& piece : _pieces) {
         if (!piece.mesh || !piece.follows || piece.slot < 0) {
-            throw ContentError(R"(expected a "mesh", an object that it "follows" and no negative "slot" in every piece)");
+            throw ContentError(
+                R"(expected a "mesh", an object that it "follows" and no negative "slot" in every piece)");
         }
     }
 }

@@ -58,7 +58,9 @@ TEST(Canvas, FitsTheReferenceInsideAnyScreenFromTheStart) {
     for (const auto& [screen, size] : cases) {
         Harness engine({.screenSize = screen});
         const auto rect =
-            engine.Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}, "CanvasScaler": {"mode": "FitReference"}}})")
+            engine
+                .Spawn(
+                    R"({"components": {"RectTransform": {}, "Canvas": {}, "CanvasScaler": {"mode": "FitReference"}}})")
                 ->GetComponent<RectTransform>();
         EXPECT_EQ(rect->Size(), size);
         EXPECT_EQ(rect->WorldBounds(), Rect::FromCorners({}, screen));

@@ -12,7 +12,9 @@ void Target::Bind() const {
 }
 
 void Target::Clip(const Rect& part) const {
-    const auto toPixels = [&](Vec2 point) { return glm::ivec2(glm::round(glm::clamp(point, 0.0F, 1.0F) * Vec2(size))); };
+    const auto toPixels = [&](Vec2 point) {
+        return glm::ivec2(glm::round(glm::clamp(point, 0.0F, 1.0F) * Vec2(size)));
+    };
     const glm::ivec2 min = toPixels(part.Min());
     const glm::ivec2 max = glm::max(min, toPixels(part.Max()));
     glScissor(origin.x + min.x, origin.y + (TopFirst() ? size.y - max.y : min.y), max.x - min.x, max.y - min.y);

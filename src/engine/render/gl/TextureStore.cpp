@@ -22,8 +22,8 @@ std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> rgba) {
 void UploadRows(const Texture& texture, Texture::Rows rows) {
     const int count = rows.end - rows.first;
     const std::size_t rowBytes = texture.Pixels().size() / static_cast<std::size_t>(texture.Height());
-    const std::span<const std::uint8_t> bytes = texture.Pixels().subspan(static_cast<std::size_t>(rows.first) * rowBytes,
-                                                                         static_cast<std::size_t>(count) * rowBytes);
+    const std::span<const std::uint8_t> bytes = texture.Pixels().subspan(
+        static_cast<std::size_t>(rows.first) * rowBytes, static_cast<std::size_t>(count) * rowBytes);
     if (texture.Format() == PixelFormat::R8) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), count, GL_RED, GL_UNSIGNED_BYTE,
                         bytes.data());

@@ -63,7 +63,8 @@ void AddPolygon(Geometry& geometry, std::initializer_list<Vertex> corners) {
 
 /// `depth` stretches the result along z. A texture lies on it as seen from above.
 Geometry Lathe(const Profile& profile, int segments, float depth) {
-    const float width = 2 * std::ranges::max(profile, {}, [](const ProfilePoint& p) { return p.position.x; }).position.x;
+    const float width =
+        2 * std::ranges::max(profile, {}, [](const ProfilePoint& p) { return p.position.x; }).position.x;
     Geometry geometry;
     for (const ProfilePoint& point : profile) {
         const float radius = point.position.x < Math::Epsilon ? 0 : point.position.x;
@@ -125,12 +126,9 @@ Profile CylinderProfile(Vec2 half, float taper, float bevel) {
     const Vec2 bottom(half.x, -half.y);
     const Vec2 down = glm::normalize(bottom - top);
     const Vec2 side(-down.y, down.x);
-    return {{{0, top.y}, Upwards},
-            {{std::max(0.0F, top.x - bevel), top.y}, Upwards},
-            {top + down * bevel, side},
-            {bottom - down * bevel, side},
-            {{bottom.x - bevel, bottom.y}, Downwards},
-            {{0, bottom.y}, Downwards}};
+    return {
+        {{0, top.y}, Upwards},         {{std::max(0.0F, top.x - bevel), top.y}, Upwards}, {top + down * bevel, side},
+        {bottom - down * bevel, side}, {{bottom.x - bevel, bottom.y}, Downwards},         {{0, bottom.y}, Downwards}};
 }
 
 /// The bevels take their normals from the faces beside them, and so look rounded.

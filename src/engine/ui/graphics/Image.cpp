@@ -1,8 +1,8 @@
 #include "engine/ui/graphics/Image.h"
 
 #include "engine/content/Describe.h"
-#include "engine/render/materials/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/materials/Material.h"
 #include "engine/ui/graphics/UiMesh.h"
 
 namespace Engine {
