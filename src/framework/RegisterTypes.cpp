@@ -15,6 +15,20 @@
 #include "framework/modules/offlinebonus/OfflineBonusExample.h"
 #include "framework/modules/offlinebonus/OfflineBonusX.h"
 #include "framework/utils/CoroutineManager.h"
+#include "framework/utils/authoring/CheatFoldouts.h"
+#include "framework/utils/creators/AppCreator.h"
+#include "framework/utils/creators/AppManagersCreator.h"
+#include "framework/utils/creators/CreatorShared.h"
+#include "framework/utils/creators/InfoCleaner.h"
+#include "framework/utils/creators/InfosCreator.h"
+#include "framework/utils/creators/ManagerCleaner.h"
+#include "framework/utils/creators/ModuleManagersCreator.h"
+#include "framework/utils/creators/SystemCleaner.h"
+#include "framework/utils/creators/SystemsCreator.h"
+#include "framework/utils/creators/UIWindowCleaner.h"
+#include "framework/utils/creators/UIWindowsCreator.h"
+#include "framework/utils/effects/DespawnAfterPlay.h"
+#include "framework/utils/effects/DestroyAfterPlay.h"
 
 namespace Tarnwick::Common {
 
@@ -29,6 +43,12 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Modules::Ads::IronSourceManager, Modules::Attribution::AdjustManualController,
               Modules::Notifications::MobileNotification>();
     types.Add<Modules::IAP::IAPProduct, Modules::IAP::IAPExample, Modules::IAP::IAPProductView, Modules::IAP::Wallet>();
+
+    // The small utilities that a scene or a tool can carry.
+    types.Add<DespawnAfterPlay, DestroyAfterPlay, Vantoru::CheatFoldouts>();
+    types.Add<Creator::AppCreator, Creator::AppManagersCreator, Creator::CreatorShared, Creator::InfosCreator,
+              Creator::ModuleManagersCreator, Creator::SystemsCreator, Creator::UIWindowsCreator>();
+    types.Add<Creator::InfoCleaner, Creator::ManagerCleaner, Creator::SystemCleaner, Creator::UIWindowCleaner>();
 
     types.AddLoadHook(LoadPhase::BeforeFirstScene, Vantoru::Utils::VantoruLog::Init);
     types.AddLoadHook(LoadPhase::AfterFirstScene, Vantoru::Utils::CoroutineManager::Init);
