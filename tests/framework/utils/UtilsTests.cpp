@@ -18,9 +18,9 @@ namespace {
 
 TEST(Utils, FormatFloatKeepsThreeFiguresAndALetter) {
     const std::pair<float, const char*> cases[] = {
-        {12.34F, "12.3"}, {5, "5"},          {0.25F, "0.3"},       {-0.04F, "0"},      {-5000, "-5000"},
-        {99.96F, "100"},  {999.4F, "999"},   {1499, "1k"},         {1500, "2k"},       {999'499, "999k"},
-        {2.5e6F, "3m"},   {7e9F, "7000m"},   {std::nanf(""), ""},
+        {12.34F, "12.3"}, {5, "5"},        {0.25F, "0.3"},      {-0.04F, "0"}, {-5000, "-5000"},
+        {99.96F, "100"},  {999.4F, "999"}, {1499, "1k"},        {1500, "2k"},  {999'499, "999k"},
+        {2.5e6F, "3m"},   {7e9F, "7000m"}, {std::nanf(""), ""},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(Utils::FormatFloat(value), text) << value;
@@ -63,9 +63,11 @@ TEST(Utils, VersionsAreParsedFromTheirFirstTwoNumbersAndComparedInVersionOrder) 
         EXPECT_THROW(Utils::App::ParseVersion(text), std::invalid_argument) << text;
     }
 
-    const std::tuple<Version, Version, bool> cases[] = {
-        {{1, 5, 0}, {1, 6, 0}, true}, {{1, 5, 0}, {2, 0, 0}, true}, {{1, 5, 0}, {1, 5, 0}, true},
-        {{1, 5, 0}, {1, 4, 9}, false}, {{2, 0, 0}, {1, 9, 0}, false}};
+    const std::tuple<Version, Version, bool> cases[] = {{{1, 5, 0}, {1, 6, 0}, true},
+                                                        {{1, 5, 0}, {2, 0, 0}, true},
+                                                        {{1, 5, 0}, {1, 5, 0}, true},
+                                                        {{1, 5, 0}, {1, 4, 9}, false},
+                                                        {{2, 0, 0}, {1, 9, 0}, false}};
     for (const auto& [needed, app, playable] : cases) {
         EXPECT_EQ(Utils::App::IsVersionPlayable(needed, app), playable) << app.major << "." << app.minor;
     }
@@ -85,11 +87,11 @@ TEST(Utils, ConsentCountsOnlyWhenItIsStoredAsOne) {
 TEST(Utils, UnixTimestampsAreWholeMillisecondsOfUniversalTime) {
     const DateTime oneAndAHalf{DateTime::UnixEpoch + std::chrono::milliseconds(1500), DateTimeKind::Utc};
     EXPECT_EQ(Utils::Time::ConvertDateTimeToUnixTimestamp(oneAndAHalf), 1500);
-    EXPECT_EQ(Utils::Time::ConvertDateTimeToUnixTimestamp({oneAndAHalf.ticks + DateTime::Ticks(9999), oneAndAHalf.kind}),
-              1500);
+    EXPECT_EQ(
+        Utils::Time::ConvertDateTimeToUnixTimestamp({oneAndAHalf.ticks + DateTime::Ticks(9999), oneAndAHalf.kind}),
+        1500);
     EXPECT_EQ(Utils::Time::UnixTimestampToDateTime("1500"), oneAndAHalf);
-    EXPECT_NEAR(Utils::Time::SecondsNow(),
-                std::chrono::duration<double>(DateTime::Now().ticks).count(), 1);
+    EXPECT_NEAR(Utils::Time::SecondsNow(), std::chrono::duration<double>(DateTime::Now().ticks).count(), 1);
 }
 
 TEST(Utils, GroundDistancesAndProjections) {
