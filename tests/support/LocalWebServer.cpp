@@ -18,17 +18,21 @@ LocalWebServer::LocalWebServer(int status) : _listener(socket(AF_INET, SOCK_STRE
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||
+    if (bind(_listener, generic, size) != 0 || (status != Refusal && listen(_listener, SOMAXCONN) != 0) ||
         getsockname(_listener, generic, &size) != 0) {
         throw std::system_error(errno, std::generic_category(), "local web server");
     }
     _port = ntohs(address.sin_port);
-    _thread = std::thread(&LocalWebServer::Serve, this);
+    if (status != Refusal) {
+        _thread = std::thread(&LocalWebServer::Serve, this);
+    }
 }
 
 LocalWebServer::~LocalWebServer() {
     shutdown(_listener, SHUT_RDWR);
-    _thread.join();
+    if (_thread.joinable()) {
+        _thread.join();
+    }
     close(_listener);
 }
 

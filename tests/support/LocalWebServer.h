@@ -11,6 +11,8 @@ class LocalWebServer {
 public:
     /// Leaves the connections open without an answer.
     static constexpr int Silence = 0;
+    /// Holds the port without listening, so that every connection is refused.
+    static constexpr int Refusal = -1;
 
     explicit LocalWebServer(int status = 200);
     ~LocalWebServer();
