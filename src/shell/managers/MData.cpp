@@ -95,7 +95,8 @@ Task<> MData::ManagerInitialization() {
     BindIntRP(SelectedSkinId, "SelectedSkinId", 0);
 
     // Without the configuration the lists' lengths are unknown, and the saved ones stay as they are.
-    if (co_await ResolveAsync<MConfig>()) {
+    const Handle<MConfig> config = co_await ResolveAsync<MConfig>();
+    if (config) {
         BindUpgradeLevels();
         BindSkinItemsData();
     }
