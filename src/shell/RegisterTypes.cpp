@@ -1,7 +1,26 @@
 #include "shell/RegisterTypes.h"
 
+#include "shell/configs/CollectionConfig.h"
+#include "shell/configs/CoreConfig.h"
+#include "shell/configs/DevConfig.h"
+#include "shell/configs/LevelsConfig.h"
+#include "shell/configs/SoundsConfig.h"
+#include "shell/configs/UpgradesConfig.h"
+#include "shell/configs/VibrationsConfig.h"
+#include "shell/managers/MCamera.h"
+#include "shell/managers/MConfig.h"
+#include "shell/managers/MData.h"
+#include "shell/managers/MSound.h"
+#include "shell/managers/MVibrations.h"
+#include "shell/managers/MWorld.h"
+
 namespace Vantoru::Pellworth {
 
-void RegisterTypes(TypeRegistry&) {}
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<Configs::CoreConfig, Configs::DevConfig, Configs::UpgradesConfig, Configs::LevelsConfig,
+              Configs::CollectionConfig, Configs::SoundsConfig, Configs::VibrationsConfig>();
+    types.Add<AppManagers::MConfig, AppManagers::MData, AppManagers::MWorld, AppManagers::MSound,
+              AppManagers::MVibrations, AppManagers::MCamera>();
+}
 
 } // namespace Vantoru::Pellworth

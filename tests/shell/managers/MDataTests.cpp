@@ -1,0 +1,92 @@
+#include "engine/platform/Preferences.h"
+#include "shell/ShellFixture.h"
+#include "shell/managers/MData.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+using namespace Engine;
+using namespace Testing;
+using namespace Vantoru::Pellworth::AppManagers;
+using namespace testing;
+
+namespace {
+
+constexpr int Largest = std::numeric_limits<int>::max();
+
+TEST(MData, AFirstRunStartsFromTheDefaultsAndWritesEveryKey) {
+    ShellFixture shell;
+    const auto data = shell.Get<MData>();
+    ASSERT_TRUE(data);
+
+    EXPECT_TRUE(data->SoundEnabled.Value());
+    EXPECT_TRUE(data->VibrationEnabled.Value());
+    EXPECT_EQ(data->Level.Value(), 0);
+    EXPECT_EQ(data->Money.Value(), 0);
+    EXPECT_EQ(data->SelectedSkinId.Value(), 0);
+    const std::pair<const char*, int> stored[] = {
+        {"SoundEnabled", 1}, {"VibrationEnabled", 1}, {"Level", 0},      {"Money", 0},       {"TutorialCompleted", 0},
+        {"GamesPlayed", 0},  {"RoundsPlayed", 0},     {"WinsInARow", 0}, {"LosesInARow", 0}, {"SelectedSkinId", 0},
+    };
+    for (const auto& [key, value] : stored) {
+        EXPECT_EQ(Preferences::Current().GetInt(key), value) << key;
+    }
+    EXPECT_EQ(Preferences::Current().GetString("UpgradeLevels"), "[0,0]");
+    EXPECT_THAT(data->SkinItemsData.Items(), SizeIs(18));
+    EXPECT_TRUE(data->SkinItemsData[0].IsUnlocked);
+    EXPECT_FALSE(data->SkinItemsData[1].IsUnlocked);
+}
+
+TEST(MData, ProgressUpgradesAndSkinsSurviveARestart) {
+    ShellFixture shell;
+    auto data = shell.Get<MData>();
+    data->IncreaseLevel();
+    data->AddMoney(250);
+    data->SoundEnabled.SetValue(false);
+    data->UpgradeLevels.Set(1, 3);
+    data->SkinItemsData.Set(5, {.IsUnlocked = true});
+
+    shell.Restart();
+    data = shell.Get<MData>();
+    EXPECT_EQ(data->Level.Value(), 1);
+    EXPECT_EQ(data->Money.Value(), 250);
+    EXPECT_FALSE(data->SoundEnabled.Value());
+    EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAre(0, 3));
+    EXPECT_TRUE(data->SkinItemsData[5].IsUnlocked);
+    EXPECT_THAT(shell.engine.DataFolder().Read("preferences.json"), HasSubstr(R"("UpgradeLevels": "[0,3]")"));
+}
+
+TEST(MData, ANegativeSavedLevelIsReadAsTheFirst) {
+    ShellFixture shell({.preferences = R"({"Level": -3})"});
+
+    EXPECT_EQ(shell.Get<MData>()->Level.Value(), 0);
+    EXPECT_EQ(Preferences::Current().GetInt("Level"), 0);
+    EXPECT_THAT(shell.engine.TakeLog(), Contains(HasSubstr("The saved level -3 is negative and is read as 0")));
+}
+
+TEST(MData, SavedListsAreFittedToTheConfigurationAndBrokenOnesStartAnew) {
+    ShellFixture shell({.preferences = R"({"UpgradeLevels": "[4, -1, 7]", "SkinItemsData": "[1, 2"})"});
+    const auto data = shell.Get<MData>();
+
+    EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAre(4, 0));
+    EXPECT_THAT(data->SkinItemsData.Items(), SizeIs(18));
+    EXPECT_TRUE(data->SkinItemsData[0].IsUnlocked);
+    EXPECT_THAT(shell.engine.TakeErrors(), ElementsAre(HasSubstr("The saved skins are unreadable and start anew")));
+}
+
+TEST(MData, LevelAndMoneyStopAtTheirLimits) {
+    ShellFixture shell({.preferences = fmt::format(R"({{"Level": {0}, "Money": {0}}})", Largest - 1)});
+    const auto data = shell.Get<MData>();
+
+    data->IncreaseLevel();
+    data->IncreaseLevel();
+    data->AddMoney(Largest);
+    EXPECT_EQ(data->Level.Value(), Largest);
+    EXPECT_EQ(data->Money.Value(), Largest);
+
+    data->AddMoney(std::numeric_limits<int>::min());
+    EXPECT_EQ(data->Money.Value(), 0);
+}
+
+} // namespace
