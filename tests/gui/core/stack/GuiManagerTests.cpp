@@ -228,3 +228,18 @@ TEST_F(Stacking, FadesRunInRealTimeAndTheLaterStopsTheEarlier) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Stacking, DrawsTheScreenUnderTheShadeAndTheDialog) {
+    Stack().Show<Lobby>(DisplayMode::Screen);
+    Stack().Show<Settings>(DisplayMode::DialogHideScreen);
+    engine.Seconds(1);
+    engine.SavePng(testing::TempDir() + "gui-settings.png");
+    Stack().CloseAllDialogs();
+    engine.Seconds(1);
+    engine.SavePng(testing::TempDir() + "gui-lobby.png");
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Lobby"));
+}
+
+} // namespace
