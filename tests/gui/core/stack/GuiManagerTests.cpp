@@ -1,0 +1,245 @@
+#include "engine/core/Time.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "gui/core/GuiFixture.h"
+#include "gui/core/stack/CGUI.h"
+#include "gui/core/stack/Modal.h"
+#include "gui/core/toasts/ScreenMessage.h"
+
+using namespace Engine;
+using namespace Vantoru::Gui;
+using namespace Testing;
+using namespace Testing::Gui;
+using namespace testing;
+
+namespace {
+
+using Vantoru::Gui::Controllers::ScreenMessage;
+
+class Stacking : public GuiTest {
+protected:
+    Stacking() {
+        Stack()
+            .TopChanged()
+            .Subscribe([this](Handle<GuiControllerBase> top) {
+                tops.push_back(top ? std::string(top->Type().Name()) : "none");
+            })
+            .AddTo(subscriptions);
+        Stack()
+            .OnGuiStackChanged()
+            .Subscribe([this](const GuiStackChange& change) {
+                changes.push_back(fmt::format("{}{}", change.added ? '+' : '-', change.controller->Type().Name()));
+            })
+            .AddTo(subscriptions);
+    }
+
+    std::vector<std::string> tops;
+    std::vector<std::string> changes;
+    CompositeDisposable subscriptions;
+};
+
+TEST_F(Stacking, PublishesItselfInTheContractBeforeRegisteringIt) {
+    const auto contract = Contract();
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->GuiManager.Value(), Handle<IGuiManager>(manager));
+}
+
+TEST_F(Stacking, AScreenClosesTheOldScreenWhoseDepartureIsAnnouncedAfterItsFade) {
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    engine.Seconds(0.5);
+    changes.clear();
+
+    Stack().Show<Shop>(DisplayMode::Screen);
+    EXPECT_THAT(Entries(), ElementsAre("Shop"));
+    EXPECT_THAT(changes, ElementsAre("+Shop"));
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Lobby", "Shop"));
+
+    engine.Seconds(0.35);
+    EXPECT_THAT(changes, ElementsAre("+Shop", "-Lobby"));
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Shop"));
+    EXPECT_EQ(lobby->GetTransform().Parent()->Owner().Name(), "GuiPool");
+}
+
+TEST_F(Stacking, AScreenGoesBelowAPersistentEntryWithoutChangingTheTop) {
+    Stack().ShowMessage("Saved");
+    tops.clear();
+    changes.clear();
+
+    Stack().Show<Lobby>(DisplayMode::Screen);
+
+    EXPECT_THAT(Entries(), ElementsAre("Lobby", "ScreenMessage"));
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Lobby", "ScreenMessage"));
+    EXPECT_THAT(tops, IsEmpty());
+    EXPECT_THAT(changes, ElementsAre("+Lobby"));
+}
+
+TEST_F(Stacking, ADialogThatHidesTheScreenShowsItAgainWhenItCloses) {
+    const auto shop = Stack().Show<Shop>(DisplayMode::Screen);
+    const auto settings = Stack().Show<Settings>(DisplayMode::DialogHideScreen);
+    EXPECT_TRUE(shop->IsHidden());
+    EXPECT_EQ(shop->ThisRectTransform()->AnchoredPosition(), Vec2(5000, 0));
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Shop", "Modal", "Settings"));
+    EXPECT_EQ(canvas->Find("Modal")->GetComponent<Canvas>()->SortingOrder(), 10 + 2 - 1);
+
+    settings->Close();
+    engine.Seconds(0.35);
+    EXPECT_FALSE(shop->IsHidden());
+    EXPECT_EQ(shop->ThisRectTransform()->AnchoredPosition(), Vec2(0));
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Shop"));
+    EXPECT_THAT(changes, ElementsAre("+Shop", "+Settings", "-Settings"));
+}
+
+TEST_F(Stacking, DialogModesTreatTheDialogsBelowAsTheyShould) {
+    const auto rate = Stack().Show<Rate>(DisplayMode::Dialog);
+    const auto settings = Stack().Show<Settings>(DisplayMode::Dialog);
+    EXPECT_FALSE(rate->IsHidden());
+    EXPECT_EQ(settings->SortingOrder(), 4);
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Rate", "Modal", "Settings"));
+
+    const auto reward = Stack().Show<Reward>(DisplayMode::DialogAddFront);
+    EXPECT_TRUE(rate->IsHidden());
+    EXPECT_TRUE(settings->IsHidden());
+    EXPECT_FALSE(rate->GetComponent<Canvas>()->Enabled());
+    reward->Close();
+    engine.Seconds(0.5);
+    EXPECT_FALSE(settings->IsHidden()) << "the highest dialog comes back";
+    EXPECT_TRUE(rate->IsHidden());
+
+    const auto other = Stack().Show<Reward>(DisplayMode::DialogCloseOthers);
+    EXPECT_EQ(other->GetComponent<Canvas>()->SortingOrder(), 10 + 2);
+    engine.Seconds(1);
+    EXPECT_THAT(Entries(), ElementsAre("Reward"));
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Modal", "Reward"));
+}
+
+TEST_F(Stacking, TheBackKeyClosesTheTopDialogOnlyAndHonoursPriorities) {
+    Stack().Show<Lobby>(DisplayMode::Screen);
+    engine.PressKey(Key::Escape);
+    EXPECT_THAT(Entries(), ElementsAre("Lobby"));
+
+    Stack().Show<Settings>(DisplayMode::Dialog);
+    Stack().DisableBackButtonProcessing(true, 5);
+    engine.PressKey(Key::Escape);
+    EXPECT_THAT(Entries(), ElementsAre("Lobby", "Settings"));
+    Stack().DisableBackButtonProcessing(false, 3);
+    engine.PressKey(Key::Escape);
+    EXPECT_THAT(Entries(), ElementsAre("Lobby", "Settings"));
+    Stack().DisableBackButtonProcessing(false, 5);
+    engine.PressKey(Key::Escape);
+    EXPECT_THAT(Entries(), ElementsAre("Lobby"));
+}
+
+TEST_F(Stacking, ATapOnTheShadeClosesTheDialogUnderItUnlessItIsModal) {
+    Stack().Show<Lobby>(DisplayMode::Screen);
+    const auto rate = Stack().Show<Rate>(DisplayMode::DialogHideScreen);
+    engine.Seconds(1);
+    rate->IsModal = true;
+    engine.Tap({100, 100});
+    EXPECT_THAT(Entries(), ElementsAre("Lobby", "Rate"));
+
+    rate->IsModal = false;
+    engine.Tap({100, 100});
+    engine.Seconds(0.5);
+    EXPECT_THAT(Entries(), ElementsAre("Lobby"));
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Lobby"));
+}
+
+TEST_F(Stacking, ClosingAllButSomeAnnouncesEachAndTakesTheShadeUnlessItIsListed) {
+    Stack().Show<Lobby>(DisplayMode::Screen);
+    Stack().Show<Settings>(DisplayMode::Dialog);
+    Stack().Show<Rate>(DisplayMode::Dialog);
+    changes.clear();
+    tops.clear();
+
+    Stack().CloseAllExcept<Rate>();
+    EXPECT_THAT(Entries(), ElementsAre("Rate"));
+    EXPECT_THAT(changes, ElementsAre("-Lobby", "-Settings"));
+    EXPECT_THAT(tops, ElementsAre("Rate"));
+    engine.Seconds(0.5);
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Rate")) << "the shade has gone under the dialog that stays";
+
+    Stack().Show<Settings>(DisplayMode::Dialog);
+    Stack().ImmediatelyCloseAllExcept<Modal>();
+    EXPECT_THAT(Entries(), IsEmpty());
+    EXPECT_TRUE(canvas->Find("Modal")->ActiveSelf());
+    engine.Frame();
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Modal")) << "without animation the dialogs left at once";
+}
+
+TEST_F(Stacking, KeepsTheTenNewestNamesAndFindsWhatIsThere) {
+    EXPECT_EQ(Stack().LastOpenedGui(), "");
+    EXPECT_FALSE(Stack().OpenedGui());
+    for (int i = 0; i < 6; ++i) {
+        Stack().Show<Shop>(DisplayMode::Screen);
+        Stack().Show<Lobby>(DisplayMode::Screen);
+    }
+    EXPECT_EQ(Stack().OpenedGui()->size(), 10U);
+    EXPECT_EQ(Stack().LastOpenedGui(), "Lobby");
+    EXPECT_EQ(Stack().OpenedGui()->at(1), "Shop");
+
+    changes.clear();
+    bool initialised = false;
+    const auto lobby = Stack().TryGet<Lobby>();
+    EXPECT_EQ(Stack().TryGetOrCreate<Lobby>(DisplayMode::Screen, [&](Lobby&) { initialised = true; }), lobby);
+    EXPECT_FALSE(initialised);
+    EXPECT_THAT(changes, IsEmpty());
+    EXPECT_EQ(Stack().TryGet(TypeOf<GuiController>()), lobby);
+
+    std::vector<Handle<Rate>> found;
+    Stack().TryGet<Rate>([&](Rate& rate) { found.emplace_back(&rate); }, true);
+    engine.Frames(3);
+    EXPECT_THAT(found, IsEmpty());
+    const auto rate = Stack().Show<Rate>(DisplayMode::Dialog);
+    engine.Frame();
+    EXPECT_THAT(found, ElementsAre(rate));
+}
+
+TEST_F(Stacking, AMissingTemplateChangesNothing) {
+    const auto shown = Stack().Show(TypeOf<GuiController>(), DisplayMode::Screen, {});
+    EXPECT_FALSE(shown);
+    EXPECT_THAT(Entries(), IsEmpty());
+    EXPECT_FALSE(Stack().OpenedGui());
+    EXPECT_THAT(changes, IsEmpty());
+}
+
+TEST_F(Stacking, ClosingWhatIsNotStackedChangesNothing) {
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    Stack().Close(lobby, false);
+    Stack().Close(lobby, false);
+    EXPECT_THAT(changes, ElementsAre("+Lobby", "-Lobby"));
+}
+
+TEST_F(Stacking, FadesRunInRealTimeAndTheLaterStopsTheEarlier) {
+    const auto fade = canvas->Find("Fade")->GetComponent<OpacityGroup>();
+    int firstDone = 0, secondDone = 0;
+    Contract()->IsFadeEffectBlocking.SetValue(true);
+    Stack().Show<Lobby>(DisplayMode::Screen);
+    Contract()->DoFadeIn.Execute({1, [&] { ++firstDone; }});
+    EXPECT_THAT(OnScreen(), ElementsAre("Lobby", "Fade"));
+    EXPECT_TRUE(fade->BlocksInput());
+
+    Time::SetScale(0);
+    engine.Seconds(0.5);
+    EXPECT_THAT(fade->Alpha(), AllOf(Gt(0.3F), Lt(0.9F)));
+    Contract()->DoFadeOut.Execute({0.5, [&] { ++secondDone; }});
+    engine.Seconds(1);
+    EXPECT_EQ(fade->Alpha(), 0);
+    EXPECT_THAT((std::array{firstDone, secondDone}), ElementsAre(0, 1));
+    EXPECT_FALSE(fade->BlocksInput());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Stacking, DrawsTheScreenUnderTheShadeAndTheDialog) {
+    Stack().Show<Lobby>(DisplayMode::Screen);
+    Stack().Show<Settings>(DisplayMode::DialogHideScreen);
+    engine.Seconds(1);
+    engine.SavePng(testing::TempDir() + "gui-settings.png");
+    Stack().CloseAllDialogs();
+    engine.Seconds(1);
+    engine.SavePng(testing::TempDir() + "gui-lobby.png");
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Lobby"));
+}
+
+} // namespace
