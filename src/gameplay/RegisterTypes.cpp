@@ -1,7 +1,14 @@
 #include "gameplay/RegisterTypes.h"
 
+#include "gameplay/mover/CControlledCharacterMovement3D.h"
+#include "gameplay/mover/ESControlledCharacterMovement3D.h"
+
 namespace Vantoru::Corvane {
 
-void RegisterTypes(TypeRegistry&) {}
+void RegisterTypes(TypeRegistry& types) {
+    // The joystick mover, which no scene of the game places.
+    types.Add<Tarnwick::Common::Mechanics::ControlledCharacterMovement3D::CControlledCharacterMovement3D,
+              Tarnwick::Common::Mechanics::ControlledCharacterMovement3D::ESControlledCharacterMovement3D>();
+}
 
 } // namespace Vantoru::Corvane
