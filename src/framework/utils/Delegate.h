@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/TypeInfo.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeName.h"
 #include "framework/Namespaces.h"
@@ -21,7 +22,7 @@ public:
     template <class Target, class Declaring>
         requires std::is_base_of_v<Declaring, Target>
     Delegate(Target& target, void (Declaring::*method)(Args...), std::string methodName)
-        : _address(static_cast<Declaring*>(std::addressof(target))), _declaringType(FullNameOf(typeid(Declaring))),
+        : _address(static_cast<Declaring*>(std::addressof(target))), _declaringType(NameOf<Declaring>()),
           _methodName(std::move(methodName)), _method(std::make_shared<Method<Declaring>>(method)) {
         if constexpr (std::is_base_of_v<Object, Target>) {
             _object = Handle<Object>(static_cast<Object&>(target));
@@ -47,6 +48,16 @@ public:
     }
 
 private:
+    /// As its type description names it, when it has one.
+    template <class T>
+    static std::string NameOf() {
+        if constexpr (Described<T>) {
+            return TypeOf<T>().FullName();
+        } else {
+            return FullNameOf(typeid(T));
+        }
+    }
+
     struct AnyMethod {
         virtual ~AnyMethod() = default;
         virtual void Call(void* target, Args... args) const = 0;
