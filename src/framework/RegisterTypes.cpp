@@ -2,6 +2,15 @@
 
 #include "framework/ecs/EntitiesContainer.h"
 #include "framework/ecs/SystemsContainer.h"
+#include "framework/ecs/examples/components/CExampleComponent1.h"
+#include "framework/ecs/examples/components/CExampleComponent2.h"
+#include "framework/ecs/examples/components/CExampleComponent3.h"
+#include "framework/ecs/examples/components/CRotatingThing.h"
+#include "framework/ecs/examples/systems/CSExampleOnComponentSystem.h"
+#include "framework/ecs/examples/systems/CSRotatingThing.h"
+#include "framework/ecs/examples/systems/ESExampleOnEntitySystem1.h"
+#include "framework/ecs/examples/systems/ESExampleOnEntitySystem2.h"
+#include "framework/ecs/examples/systems/ESRotatingThing.h"
 #include "framework/logging/VantoruLog.h"
 #include "framework/managers/ManagersContainer.h"
 #include "framework/modules/ads/IronSourceManager.h"
@@ -14,6 +23,8 @@
 #include "framework/modules/notifications/MobileNotification.h"
 #include "framework/modules/offlinebonus/OfflineBonusExample.h"
 #include "framework/modules/offlinebonus/OfflineBonusX.h"
+#include "framework/modules/pool/MPool.h"
+#include "framework/update/UpdateProvider.h"
 #include "framework/utils/CoroutineManager.h"
 #include "framework/utils/authoring/CheatFoldouts.h"
 #include "framework/utils/creators/AppCreator.h"
@@ -49,6 +60,15 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Creator::AppCreator, Creator::AppManagersCreator, Creator::CreatorShared, Creator::InfosCreator,
               Creator::ModuleManagersCreator, Creator::SystemsCreator, Creator::UIWindowsCreator>();
     types.Add<Creator::InfoCleaner, Creator::ManagerCleaner, Creator::SystemCleaner, Creator::UIWindowCleaner>();
+
+    // The update relay, the pool facade's manager and the demonstrations of the entity-component-system.
+    types.Add<UpdateProvider, Modules::Pools::MPool>();
+    types.Add<Ombrix::Examples::Components::CRotatingThing, Ombrix::Examples::Components::CExampleComponent1,
+              Ombrix::Examples::Components::CExampleComponent2, Ombrix::Examples::Components::CExampleComponent3>();
+    types
+        .Add<Ombrix::Examples::Systems::CSRotatingThing, Ombrix::Examples::Systems::ESRotatingThing,
+             Ombrix::Examples::Systems::CSExampleOnComponentSystem, Ombrix::Examples::Systems::ESExampleOnEntitySystem1,
+             Ombrix::Examples::Systems::ESExampleOnEntitySystem2>();
 
     types.AddLoadHook(LoadPhase::BeforeFirstScene, Vantoru::Utils::VantoruLog::Init);
     types.AddLoadHook(LoadPhase::AfterFirstScene, Vantoru::Utils::CoroutineManager::Init);

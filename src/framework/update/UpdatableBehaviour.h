@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "framework/Namespaces.h"
+
+namespace Tarnwick::Common {
+
+/// Receives the relay's calls through its hooks once it subscribes to them, until it unsubscribes or is destroyed.
+/// Disabling it does not unsubscribe it.
+class UpdatableBehaviour : public Behaviour {
+    ENGINE_TYPE(UpdatableBehaviour);
+
+public:
+    // These create the relay when there is none.
+
+    void SubscribeUpdate();
+    void SubscribeFixedUpdate();
+    void SubscribeLateUpdate();
+
+    // These do nothing once the relay is gone or the application is quitting.
+
+    void UnsubscribeUpdate();
+    void UnsubscribeFixedUpdate();
+    void UnsubscribeLateUpdate();
+
+protected:
+    /// `dt` is the frame's scaled delta time, in seconds.
+    virtual void OnProviderUpdate(float dt) = 0;
+    virtual void OnProviderFixedUpdate() = 0;
+    virtual void OnProviderLateUpdate() = 0;
+
+    void WhenDestroyed() override;
+};
+
+} // namespace Tarnwick::Common

@@ -1,0 +1,9 @@
+#include "infosystems/BaseSystem.h"
+
+#include "engine/content/Describe.h"
+
+namespace Tarnwick::Common::InfoSystems {
+
+ENGINE_DESCRIBE(BaseSystem<>, SystemImplementation::BaseSystemCore<>, "Tarnwick.Common.InfoSystems.BaseSystem") {}
+
+} // namespace Tarnwick::Common::InfoSystems

@@ -1,0 +1,87 @@
+#include "engine/content/Describe.h"
+#include "engine/core/Lifetime.h"
+#include "engine/scene/Scene.h"
+#include "framework/RegisterTypes.h"
+#include "framework/update/UpdatableBehaviour.h"
+#include "framework/update/UpdateProvider.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using namespace Tarnwick::Common;
+using namespace Testing;
+using namespace testing;
+
+namespace {
+
+/// Counts the relay's calls; subscribing twice must not double them.
+class Ticker : public UpdatableBehaviour {
+    ENGINE_TYPE(Ticker);
+
+public:
+    int updates = 0;
+    int fixedUpdates = 0;
+    int lateUpdates = 0;
+    float lastDelta = 0;
+
+private:
+    void OnProviderUpdate(float dt) override {
+        ++updates;
+        lastDelta = dt;
+    }
+    void OnProviderFixedUpdate() override { ++fixedUpdates; }
+    void OnProviderLateUpdate() override { ++lateUpdates; }
+};
+ENGINE_DESCRIBE(Ticker, UpdatableBehaviour, "Test.Ticker") {}
+
+struct Relay : Test {
+    Harness engine{{.registerTypes = RegisterTypes}};
+};
+
+TEST_F(Relay, RelaysEachCallOnceToEachSubscriberUntilItIsDestroyed) {
+    const auto ticker = engine.Add<Ticker>();
+    for (int i = 0; i < 2; ++i) {
+        ticker->SubscribeUpdate();
+        ticker->SubscribeFixedUpdate();
+        ticker->SubscribeLateUpdate();
+    }
+    ticker->SetEnabled(false);
+    engine.Seconds(0.1);
+    EXPECT_EQ(ticker->updates, 6);
+    EXPECT_EQ(ticker->lateUpdates, 6);
+    EXPECT_EQ(ticker->fixedUpdates, 5);
+    EXPECT_FLOAT_EQ(ticker->lastDelta, static_cast<float>(Harness::FrameSeconds));
+    EXPECT_EQ(UpdateProvider::Instance()->Owner().Name(), "UpdateProvider");
+
+    ticker->UnsubscribeLateUpdate();
+    const auto other = engine.Add<Ticker>();
+    other->SubscribeUpdate();
+    DestroyImmediate(ticker->Owner());
+    engine.Frame();
+    EXPECT_EQ(other->updates, 1);
+    EXPECT_EQ(UpdateProvider::Instance()->OnUpdate.Count(), 1U);
+    EXPECT_TRUE(UpdateProvider::Instance()->OnLateUpdate.Empty());
+}
+
+TEST_F(Relay, APlacedRelayIsAdoptedAndKeptAcrossScenes) {
+    const auto placed = engine.Spawn(R"({"name": "Placed", "components": {"UpdateProvider": {}}})");
+    EXPECT_EQ(UpdateProvider::Instance(), placed->GetComponent<UpdateProvider>());
+    engine.WriteContent("scenes/Next.json", R"({"objects": []})");
+    Scene::Current().Load("Next");
+    engine.Frame();
+    EXPECT_TRUE(placed);
+    EXPECT_TRUE(UpdateProvider::IsAlive());
+}
+
+TEST_F(Relay, SubscribersLeaveQuietlyOnceTheRelayIsGone) {
+    const auto ticker = engine.Add<Ticker>();
+    ticker->SubscribeUpdate();
+    DestroyImmediate(UpdateProvider::Instance()->Owner());
+    EXPECT_FALSE(UpdateProvider::IsAlive());
+    ticker->UnsubscribeUpdate();
+    DestroyImmediate(ticker->Owner());
+    EXPECT_FALSE(UpdateProvider::IsAlive());
+}
+
+} // namespace
