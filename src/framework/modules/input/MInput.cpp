@@ -192,6 +192,7 @@ void MInput::BindDynamicJoystick() {
     const Joystick joystick{_dJoysticActiveAxes, ForScreen(_dJoystickMinInputDistanceFromAnchor),
                             NonZeroForScreen(_dJoystickMaxInputDistanceFromAnchor)};
     const float leash = NonZeroForScreen(_anchorPointMaxDistance);
+    const float velocity = ForScreen(_anchorPointVelocity);
     const auto lags = [this, leash] { return glm::distance(_dynamicPointer, _dynamicAnchor) > leash; };
     const auto towardsPointer = [this] { return Math::Normalized(_dynamicPointer - _dynamicAnchor); };
     const auto setAnchor = [this](Vec2 anchor) {
@@ -216,7 +217,7 @@ void MInput::BindDynamicJoystick() {
     if (_useSmoothAnchorMovement) {
         Streams::EveryFrame()
             .Where([=, this] { return _contract->DynamicJoystickInputActive.Value() && lags(); })
-            .Subscribe([=, this] { setAnchor(_dynamicAnchor + towardsPointer() * ForScreen(_anchorPointVelocity)); })
+            .Subscribe([=, this] { setAnchor(_dynamicAnchor + towardsPointer() * velocity); })
             .AddTo(_lifetimeDisposables);
     }
 }
