@@ -95,7 +95,16 @@ public:
     }
 
     void Dispose() override {
-        std::erase_if(RunState<Registry>().contracts, [this](const auto& contract) { return contract.get() == this; });
+        // Keeps this contract alive to the end of the call, should the list have held the last reference to it.
+        std::shared_ptr<T> self;
+        std::erase_if(RunState<Registry>().contracts, [&](const std::shared_ptr<T>& contract) {
+            if (contract.get() != this) {
+                return false;
+            }
+            self = contract;
+            return true;
+        });
+        Contract<>::Dispose();
     }
 
 private:

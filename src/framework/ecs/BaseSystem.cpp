@@ -19,6 +19,9 @@ void BaseSystem::RegisterAutomatically() {
             continue;
         }
         const Handle<SystemsContainer> container = SystemsContainer::Instance();
+        if (!container) {
+            return;
+        }
         if (container->CheckIfSystemCataloged(*type)) {
             Log::Info("System {} is already registered.", type->FullName());
         } else {
@@ -40,6 +43,7 @@ void BaseSystem::Reset() {
 }
 
 void BaseSystem::WhenCreated() {
+    _initialized.SetValue(false);
     _tags = CollectListed(Type(), &SystemTags::Tags);
     if (const Handle<SystemsContainer> container = SystemsContainer::Instance()) {
         container->AddSystemToCatalog(this, Type());

@@ -24,6 +24,10 @@ public:
     // These wait without a time limit, for the systems that are catalogued now or, if none is, a frame from now.
 
     Task<> SystemInitializationAwaiter(const TypeInfo* systemType);
+    template <class T>
+    Task<> SystemInitializationAwaiter() {
+        return SystemInitializationAwaiter(&TypeOf<T>());
+    }
     Task<> SystemsWithTagInitializationAwaiter(std::string tag) { return AwaitSystems(std::move(tag)); }
     Task<> AllSystemsInitializationAwaiter() { return AwaitSystems(std::nullopt); }
 

@@ -29,6 +29,19 @@ public:
     /// Yields an empty handle after a time-out, which it logs with the place of `caller`.
     Task<Handle<Manager<>>> ResolveAsync(const TypeInfo* managerType, float timeOut, std::source_location caller);
 
+    /// The registered T, or an empty handle.
+    template <class T>
+    Handle<T> Resolve() const {
+        return Resolve(TypeOf<T>()).template As<T>();
+    }
+
+    /// Waits up to `timeOut` seconds of real time for T to register.
+    template <class T>
+    Task<Handle<T>> ResolveAsync(float timeOut, std::source_location caller = std::source_location::current()) {
+        const Handle<Manager<>> manager = co_await ResolveAsync(&TypeOf<T>(), timeOut, caller);
+        co_return manager.template As<T>();
+    }
+
     /// Waits for each catalogued manager in turn, also for those that are catalogued meanwhile.
     Task<> AllManagersRegistrationAwaiter(std::source_location caller);
 

@@ -90,7 +90,8 @@ void MInput::WhenEnabled() {
 
 void MInput::WhenDisabled() {
     _lifetimeDisposables.Clear();
-    _swipeResetChecks.Clear();
+    _absenceOfPointerHorizontalMovementDisposable.Clear();
+    _absenceOfPointerVerticalMovementDisposable.Clear();
     _absenceOfPointerMovementDisposable.Clear();
 }
 
@@ -107,23 +108,24 @@ void MInput::On(PointerEventType type, std::function<void(Vec2)> handle) {
 void MInput::BindSwipes() {
     Events(Drag)
         .Subscribe([this](const PointerEvent& event) {
-            TrackDirection(_horizontalSwipes, event);
-            TrackDirection(_verticalSwipes, event);
+            TrackDirection(Horizontal(), event);
+            TrackDirection(Vertical(), event);
         })
         .AddTo(_lifetimeDisposables);
     Events(Drag)
         .Delay(_pointerPositionTimeAgoTime)
-        .Subscribe([this](const PointerEvent& event) { _pointerPositionTimeAgo = event.position; })
+        .Subscribe([this](const PointerEvent& event) { _pointerPositionTimeAgo.SetValue(event.position); })
         .AddTo(_lifetimeDisposables);
     On(Drag, [this](Vec2 position) {
-        _currentPointerPosition = position;
-        DetectSwipe(_horizontalSwipes, HorizontalThreshold(), _contract->OnSwipeRight, _contract->OnSwipeLeft);
-        DetectSwipe(_verticalSwipes, VerticalThreshold(), _contract->OnSwipeUp, _contract->OnSwipeDown);
+        _currentPointerPosition.SetValue(position);
+        DetectSwipe(Horizontal(), HorizontalThreshold(), _contract->OnSwipeRight, _contract->OnSwipeLeft);
+        DetectSwipe(Vertical(), VerticalThreshold(), _contract->OnSwipeUp, _contract->OnSwipeDown);
     });
     On(Down, [this](Vec2 position) { BeginSwipes(position); });
     On(Up, [this](Vec2 position) {
-        _currentPointerPosition = position;
-        _swipeResetChecks.Clear();
+        _currentPointerPosition.SetValue(position);
+        _absenceOfPointerHorizontalMovementDisposable.Clear();
+        _absenceOfPointerVerticalMovementDisposable.Clear();
     });
 }
 
@@ -190,6 +192,7 @@ void MInput::BindDynamicJoystick() {
     const Joystick joystick{_dJoysticActiveAxes, ForScreen(_dJoystickMinInputDistanceFromAnchor),
                             NonZeroForScreen(_dJoystickMaxInputDistanceFromAnchor)};
     const float leash = NonZeroForScreen(_anchorPointMaxDistance);
+    const float velocity = ForScreen(_anchorPointVelocity);
     const auto lags = [this, leash] { return glm::distance(_dynamicPointer, _dynamicAnchor) > leash; };
     const auto towardsPointer = [this] { return Math::Normalized(_dynamicPointer - _dynamicAnchor); };
     const auto setAnchor = [this](Vec2 anchor) {
@@ -214,7 +217,7 @@ void MInput::BindDynamicJoystick() {
     if (_useSmoothAnchorMovement) {
         Streams::EveryFrame()
             .Where([=, this] { return _contract->DynamicJoystickInputActive.Value() && lags(); })
-            .Subscribe([=, this] { setAnchor(_dynamicAnchor + towardsPointer() * ForScreen(_anchorPointVelocity)); })
+            .Subscribe([=, this] { setAnchor(_dynamicAnchor + towardsPointer() * velocity); })
             .AddTo(_lifetimeDisposables);
     }
 }
@@ -225,60 +228,97 @@ void MInput::BindDragEvents() {
     On(EndDrag, [this](Vec2 position) { _contract->OnDragEnd.Execute(position); });
 }
 
+MInput::SwipeAxis MInput::Horizontal() {
+    return {0,
+            SwipeDirection::Right,
+            SwipeDirection::Left,
+            _horizontalSwipesCount,
+            _swipeStartPositionX,
+            _swipeHorizontalDirection,
+            _previousDragPosition.x,
+            &MInput::ResetHorizontalSwipe};
+}
+
+MInput::SwipeAxis MInput::Vertical() {
+    return {1,
+            SwipeDirection::Up,
+            SwipeDirection::Down,
+            _verticalSwipesCount,
+            _swipeStartPositionY,
+            _swipeVerticalDirection,
+            _previousDragPosition.y,
+            &MInput::ResetVerticalSwipe};
+}
+
 void MInput::BeginSwipes(Vec2 position) {
-    _currentPointerPosition = position;
-    _pointerPositionTimeAgo = position;
-    _swipeResetChecks.Clear();
-    for (SwipeRun* run : {&_horizontalSwipes, &_verticalSwipes}) {
-        run->count = 0;
-        run->start = position[run->axis];
-        Streams::EveryFrame()
-            .Delay(_pointerPositionTimeAgoTime)
-            .Subscribe([this, run] {
-                if (std::abs((_currentPointerPosition - _pointerPositionTimeAgo)[run->axis]) < _swipeResetDistance) {
-                    ResetSwipe(*run);
-                }
-            })
-            .AddTo(_swipeResetChecks);
-    }
+    _currentPointerPosition.SetValue(position);
+    _pointerPositionTimeAgo.SetValue(position);
+    _horizontalSwipesCount = 0;
+    _verticalSwipesCount = 0;
+    _swipeStartPositionX = position.x;
+    _swipeStartPositionY = position.y;
+    CheckForAbsenceOfMovement(Horizontal(), _absenceOfPointerHorizontalMovementDisposable);
+    CheckForAbsenceOfMovement(Vertical(), _absenceOfPointerVerticalMovementDisposable);
 }
 
-void MInput::TrackDirection(SwipeRun& run, const PointerEvent& event) const {
-    const float position = event.position[run.axis];
-    if ((position > run.previous && run.direction != run.rising) ||
-        (position < run.previous && run.direction != run.falling)) {
-        ResetSwipe(run);
-    }
-    run.direction = event.delta[run.axis] > 0 ? run.rising : run.falling;
-    run.previous = position;
+// Checks every frame from `_pointerPositionTimeAgoTime` after the press on.
+void MInput::CheckForAbsenceOfMovement(SwipeAxis axis, CompositeDisposable& checks) {
+    checks.Clear();
+    Streams::EveryFrame()
+        .Delay(_pointerPositionTimeAgoTime)
+        .Subscribe([this, axis] {
+            const Vec2 moved = _currentPointerPosition.Value() - _pointerPositionTimeAgo.Value();
+            if (std::abs(moved[axis.index]) < _swipeResetDistance) {
+                (this->*axis.reset)();
+            }
+        })
+        .AddTo(checks);
 }
 
-void MInput::DetectSwipe(SwipeRun& run, float threshold, ReactiveCommand<>& rising, ReactiveCommand<>& falling) const {
-    const float position = _currentPointerPosition[run.axis];
-    if (std::abs(position - run.start) >= threshold) {
-        (position > run.start ? rising : falling).Execute();
-        ++run.count;
-        run.start = position;
+void MInput::TrackDirection(SwipeAxis axis, const PointerEvent& event) {
+    const float position = event.position[axis.index];
+    if ((position > axis.previous && axis.direction != axis.rising) ||
+        (position < axis.previous && axis.direction != axis.falling)) {
+        (this->*axis.reset)();
+    }
+    axis.direction = event.delta[axis.index] > 0 ? axis.rising : axis.falling;
+    axis.previous = position;
+}
+
+void MInput::DetectSwipe(SwipeAxis axis, float threshold, ReactiveCommand<>& rising, ReactiveCommand<>& falling) {
+    const float position = _currentPointerPosition.Value()[axis.index];
+    if (std::abs(position - axis.start) >= threshold) {
+        (position > axis.start ? rising : falling).Execute();
+        ++axis.count;
+        axis.start = position;
     }
 }
 
 float MInput::HorizontalThreshold() const {
-    const bool first = _horizontalSwipes.count == 0;
+    const bool first = _horizontalSwipesCount == 0;
     return (1 - (first ? _horizontalSwipeSensitivity : _secondHorizontalSwipeSensitivity)) * Screen::Size().x;
 }
 
 float MInput::VerticalThreshold() const {
-    if (_verticalSwipes.count == 0) {
+    if (_verticalSwipesCount == 0) {
         return (1 - _verticalSwipeSensitivity) * Screen::Size().x;
     }
     return _secondVerticalSwipeSensitivity == 0 ? Screen::Size().y
                                                 : (1 - _secondVerticalSwipeSensitivity) * Screen::Size().x;
 }
 
-void MInput::ResetSwipe(SwipeRun& run) const {
-    run.count = 0;
-    run.direction = SwipeDirection::None;
-    run.start = _currentPointerPosition[run.axis];
+void MInput::ResetHorizontalSwipe() {
+    ResetSwipe(Horizontal());
+}
+
+void MInput::ResetVerticalSwipe() {
+    ResetSwipe(Vertical());
+}
+
+void MInput::ResetSwipe(SwipeAxis axis) {
+    axis.count = 0;
+    axis.direction = SwipeDirection::None;
+    axis.start = _currentPointerPosition.Value()[axis.index];
 }
 
 } // namespace Tarnwick::Common::Modules::Input

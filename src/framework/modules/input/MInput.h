@@ -18,16 +18,18 @@ public:
     enum class SwipeDirection { None, Right, Left, Up, Down };
 
 private:
-    /// A run of swipes along one axis. It goes on while the pointer keeps moving the same way.
-    struct SwipeRun {
-        glm::length_t axis = 0;
-        SwipeDirection rising = SwipeDirection::None;
-        SwipeDirection falling = SwipeDirection::None;
-        SwipeDirection direction = SwipeDirection::None;
-        int count = 0;
-        float start = 0;
+    /// One axis of the swipe state. A run of swipes goes on while the pointer keeps moving the same way.
+    struct SwipeAxis {
+        glm::length_t index;
+        SwipeDirection rising;
+        SwipeDirection falling;
+        int& count;
+        float& start;
+        SwipeDirection& direction;
         /// Of the last drag event, also one of an earlier press.
-        float previous = 0;
+        float& previous;
+        /// Re-arms the axis: its run starts afresh from where the pointer is.
+        void (MInput::*reset)();
     };
 
     void WhenEnabled() override;
@@ -45,12 +47,17 @@ private:
     void BindDynamicJoystick();
     void BindDragEvents();
 
+    SwipeAxis Horizontal();
+    SwipeAxis Vertical();
     void BeginSwipes(Vec2 position);
-    void TrackDirection(SwipeRun& run, const PointerEvent& event) const;
-    void DetectSwipe(SwipeRun& run, float threshold, ReactiveCommand<>& rising, ReactiveCommand<>& falling) const;
+    void CheckForAbsenceOfMovement(SwipeAxis axis, CompositeDisposable& checks);
+    void TrackDirection(SwipeAxis axis, const PointerEvent& event);
+    void DetectSwipe(SwipeAxis axis, float threshold, ReactiveCommand<>& rising, ReactiveCommand<>& falling);
     float HorizontalThreshold() const;
     float VerticalThreshold() const;
-    void ResetSwipe(SwipeRun& run) const;
+    void ResetHorizontalSwipe();
+    void ResetVerticalSwipe();
+    void ResetSwipe(SwipeAxis axis);
 
     std::shared_ptr<CInput> _contract;
     CompositeDisposable _lifetimeDisposables;
@@ -88,12 +95,23 @@ private:
     float _timedTapDistance = 40;
     float _pointerPositionTimeAgoTime = 0.5F;
 
-    SwipeRun _horizontalSwipes{0, SwipeDirection::Right, SwipeDirection::Left};
-    SwipeRun _verticalSwipes{1, SwipeDirection::Up, SwipeDirection::Down};
-    Vec2 _pointerPositionTimeAgo{0};
-    Vec2 _currentPointerPosition{0};
-    CompositeDisposable _swipeResetChecks;
+    /// Swipes raised in the current run.
+    int _horizontalSwipesCount = 0;
+    int _verticalSwipesCount = 0;
+    float _swipeStartPositionX = 0;
+    float _swipeStartPositionY = 0;
+    SwipeDirection _swipeHorizontalDirection = SwipeDirection::None;
+    SwipeDirection _swipeVerticalDirection = SwipeDirection::None;
+    /// Where the pointer was `_pointerPositionTimeAgoTime` ago.
+    ReactiveProperty<Vec2> _pointerPositionTimeAgo{Vec2(0)};
+    ReactiveProperty<Vec2> _currentPointerPosition{Vec2(0)};
+    /// The checks that re-arm a swipe run when the pointer has stayed nearly still.
+    CompositeDisposable _absenceOfPointerHorizontalMovementDisposable;
+    CompositeDisposable _absenceOfPointerVerticalMovementDisposable;
+    /// The timer that sets the pointer's movement back to zero.
     CompositeDisposable _absenceOfPointerMovementDisposable;
+
+    Vec2 _previousDragPosition{0};
 
     double _pressTime = 0;
     Vec2 _pressPosition{0};
