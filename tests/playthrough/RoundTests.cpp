@@ -6,7 +6,9 @@
 #include "screens/LobbyScreen.h"
 #include "screens/RateUsScreen.h"
 #include "screens/WinScreen.h"
+#include "shell/app/AppParameters.h"
 #include "shell/managers/MData.h"
+#include "shell/managers/MDynamicDifficulty.h"
 #include "shell/managers/MGame.h"
 #include "shell/managers/MWorld.h"
 
@@ -135,6 +137,53 @@ TEST_F(Round, TheSoundSwitchTurnsTheSoundsOffForGood) {
     EXPECT_FALSE(Shown<Engine::Toggle>()->IsOn());
     Play();
     EXPECT_THAT(engine.TakeSounds(), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Round, WithTheLevelPlacedOnLaunchTheRoundStartsOnceTheOldLevelHasGone) {
+    AppCores::AppParameters::SetLoadLevelInMenu(false);
+    const auto old = Get<AppManagers::MWorld>()->CurrentLevel.Value();
+    bool oldGoneAtStart = false;
+    const Engine::Disposable watching =
+        Get<MGame>()->OnRoundStarted.Subscribe([&] { oldGoneAtStart = !old && Shown<Gui::GameScreen>(); });
+    Play();
+    EXPECT_TRUE(oldGoneAtStart);
+    EXPECT_TRUE(Get<AppManagers::MWorld>()->CurrentLevel.Value());
+    Win();
+    Continue();
+    EXPECT_EQ(ProgressNow().level, 1);
+}
+
+class Streaks : public GameTest {};
+
+TEST_F(Streaks, CountOnlyPastTheFirstRoundsAndStartAgainAtTheirThreshold) {
+    engine.WriteContent("configs/DynamicDifficultyConfig.json", R"({
+        "type": "DynamicDifficultyConfig", "matchesCoundStartAfter": 1,
+        "winsInARowToIncreaseDifficulty": 3, "losesInARowToDecreaseDifficulty": 2 })");
+    StartUp();
+    const Engine::Handle<AppManagers::MDynamicDifficulty> streaks = Get<AppManagers::MDynamicDifficulty>();
+    struct Step {
+        bool won;
+        Progress after;
+    };
+    const std::vector<Step> steps{
+        {true, {.level = 0, .money = 0, .roundsPlayed = 1, .winsInARow = 0, .losesInARow = 0}},
+        {true, {.level = 0, .money = 0, .roundsPlayed = 2, .winsInARow = 1, .losesInARow = 0}},
+        {false, {.level = 0, .money = 0, .roundsPlayed = 3, .winsInARow = 0, .losesInARow = 1}},
+        {true, {.level = 0, .money = 0, .roundsPlayed = 4, .winsInARow = 1, .losesInARow = 0}},
+        {true, {.level = 0, .money = 0, .roundsPlayed = 5, .winsInARow = 2, .losesInARow = 0}},
+        {true, {.level = 0, .money = 0, .roundsPlayed = 6, .winsInARow = 0, .losesInARow = 0}},
+        {false, {.level = 0, .money = 0, .roundsPlayed = 7, .winsInARow = 0, .losesInARow = 1}},
+        {false, {.level = 0, .money = 0, .roundsPlayed = 8, .winsInARow = 0, .losesInARow = 0}},
+    };
+    for (const Step& step : steps) {
+        Get<MGame>()->OnRoundFinished.Execute(step.won);
+        EXPECT_EQ(ProgressNow(), step.after) << "round " << step.after.roundsPlayed;
+    }
+    EXPECT_TRUE(streaks);
 }
 
 } // namespace
