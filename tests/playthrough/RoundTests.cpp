@@ -1,0 +1,189 @@
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "gui/core/stack/CGUI.h"
+#include "playthrough/GameFixture.h"
+#include "screens/GameScreen.h"
+#include "screens/LobbyScreen.h"
+#include "screens/RateUsScreen.h"
+#include "screens/WinScreen.h"
+#include "shell/app/AppParameters.h"
+#include "shell/managers/MData.h"
+#include "shell/managers/MDynamicDifficulty.h"
+#include "shell/managers/MGame.h"
+#include "shell/managers/MWorld.h"
+
+using namespace Testing;
+using namespace testing;
+using namespace Vantoru::Pellworth;
+using AppManagers::MData;
+using AppManagers::MGame;
+
+namespace {
+
+std::string Event(std::string_view status, int progression) {
+    return fmt::format(R"({{"status": "{}", "progression": "{}"}})", status, progression);
+}
+
+struct Progress {
+    int level, money, roundsPlayed, winsInARow, losesInARow;
+    bool operator==(const Progress&) const = default;
+};
+
+Progress ProgressNow() {
+    const Engine::Handle<MData> data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
+    return {data->Level.Value(), data->Money.Value(), data->RoundsPlayed.Value(), data->WinsInARow.Value(),
+            data->LosesInARow.Value()};
+}
+
+class Round : public GameTest {
+protected:
+    Round() { StartUp(); }
+};
+
+TEST_F(Round, AWinMovesTheLevelOnWithItsRewardAndKeepsItAfterARestart) {
+    Play();
+    Win();
+    EXPECT_EQ(Shown<Gui::WinScreen>()->Owner().Find("Reward/Amount")->GetComponent<Engine::Text>()->GetText(), "+40");
+    Continue();
+
+    // The first reward of the shipped configuration is 40; the default thresholds reset both streaks each round.
+    const Progress won{.level = 1, .money = 40, .roundsPlayed = 1, .winsInARow = 0, .losesInARow = 0};
+    EXPECT_EQ(ProgressNow(), won);
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Complete", 1)));
+
+    Restart();
+    EXPECT_EQ(ProgressNow(), won);
+    Play();
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Complete", 1), Event("Start", 2)));
+}
+
+TEST_F(Round, ALossKeepsTheLevelAndPlacesItAgainBehindTheLobby) {
+    const auto before = Get<AppManagers::MWorld>()->CurrentLevel.Value();
+    Play();
+    Lose();
+    Continue();
+
+    EXPECT_EQ(ProgressNow(), (Progress{.level = 0, .money = 0, .roundsPlayed = 1, .winsInARow = 0, .losesInARow = 0}));
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Fail", 1)));
+    const auto after = Get<AppManagers::MWorld>()->CurrentLevel.Value();
+    EXPECT_TRUE(after);
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(before);
+
+    Restart();
+    EXPECT_EQ(ProgressNow().roundsPlayed, 1);
+}
+
+TEST_F(Round, OnlyTheFirstSignalOfARoundCounts) {
+    Play();
+    Get<MGame>()->LoseConditionReached.Execute();
+    Get<MGame>()->WinConditionReached.Execute();
+    engine.Seconds(4);
+    EXPECT_FALSE(Shown<Gui::WinScreen>());
+    Continue();
+    EXPECT_EQ(ProgressNow().level, 0);
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Fail", 1)));
+}
+
+TEST_F(Round, TwoQuickTapsOnPlayLaunchOneRound) {
+    int started = 0;
+    const Engine::Disposable counting = Get<MGame>()->OnRoundStarted.Subscribe([&] { ++started; });
+    engine.Tap("LobbyScreen/Play");
+    engine.Tap(Engine::Vec2(540, 430));
+    engine.Seconds(1);
+
+    EXPECT_EQ(started, 1);
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1)));
+    EXPECT_TRUE(Shown<Gui::GameScreen>());
+    EXPECT_FALSE(Shown<Gui::LobbyScreen>());
+}
+
+TEST_F(Round, TheRateDialogComesAtLevelFiveAndTheBackKeyClosesIt) {
+    Get<MData>()->Level.SetValue(4);
+    Play();
+    Win();
+    Continue();
+    ASSERT_TRUE(Shown<Gui::RateUsScreen>());
+    EXPECT_TRUE(Shown<Gui::LobbyScreen>()->IsHidden());
+
+    engine.PressKey(Engine::Key::Escape);
+    engine.Seconds(0.5);
+    EXPECT_FALSE(Shown<Gui::RateUsScreen>());
+    EXPECT_FALSE(Shown<Gui::LobbyScreen>()->IsHidden());
+    EXPECT_EQ(ProgressNow().level, 5);
+    // The reward of the fifth level.
+    EXPECT_EQ(ProgressNow().money, 60);
+}
+
+TEST_F(Round, TheLobbyAtStartUpAsksForNoRating) {
+    Get<MData>()->Level.SetValue(5);
+    Restart();
+    EXPECT_FALSE(Shown<Gui::RateUsScreen>());
+}
+
+TEST_F(Round, TheSoundSwitchTurnsTheSoundsOffForGood) {
+    engine.Tap("Settings/Gear");
+    engine.Frames(2);
+    engine.TakeSounds();
+    engine.Tap("Settings/Panel/Sound/Switch");
+    engine.Frames(2);
+    EXPECT_FALSE(Get<MData>()->SoundEnabled.Value());
+    EXPECT_THAT(engine.TakeSounds(), IsEmpty()) << "the click already follows the new setting";
+
+    Restart();
+    EXPECT_FALSE(Get<MData>()->SoundEnabled.Value());
+    engine.Tap("Settings/Gear");
+    engine.Frames(2);
+    EXPECT_FALSE(Shown<Engine::Toggle>()->IsOn());
+    Play();
+    EXPECT_THAT(engine.TakeSounds(), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Round, WithTheLevelPlacedOnLaunchTheRoundStartsOnceTheOldLevelHasGone) {
+    AppCores::AppParameters::SetLoadLevelInMenu(false);
+    const auto old = Get<AppManagers::MWorld>()->CurrentLevel.Value();
+    bool oldGoneAtStart = false;
+    const Engine::Disposable watching =
+        Get<MGame>()->OnRoundStarted.Subscribe([&] { oldGoneAtStart = !old && Shown<Gui::GameScreen>(); });
+    Play();
+    EXPECT_TRUE(oldGoneAtStart);
+    EXPECT_TRUE(Get<AppManagers::MWorld>()->CurrentLevel.Value());
+    Win();
+    Continue();
+    EXPECT_EQ(ProgressNow().level, 1);
+}
+
+class Streaks : public GameTest {};
+
+TEST_F(Streaks, CountOnlyPastTheFirstRoundsAndStartAgainAtTheirThreshold) {
+    engine.WriteContent("configs/DynamicDifficultyConfig.json", R"({
+        "type": "DynamicDifficultyConfig", "matchesCoundStartAfter": 1,
+        "winsInARowToIncreaseDifficulty": 3, "losesInARowToDecreaseDifficulty": 2 })");
+    StartUp();
+    const Engine::Handle<AppManagers::MDynamicDifficulty> streaks = Get<AppManagers::MDynamicDifficulty>();
+    struct Step {
+        bool won;
+        Progress after;
+    };
+    const std::vector<Step> steps{
+        {true, {.level = 0, .money = 0, .roundsPlayed = 1, .winsInARow = 0, .losesInARow = 0}},
+        {true, {.level = 0, .money = 0, .roundsPlayed = 2, .winsInARow = 1, .losesInARow = 0}},
+        {false, {.level = 0, .money = 0, .roundsPlayed = 3, .winsInARow = 0, .losesInARow = 1}},
+        {true, {.level = 0, .money = 0, .roundsPlayed = 4, .winsInARow = 1, .losesInARow = 0}},
+        {true, {.level = 0, .money = 0, .roundsPlayed = 5, .winsInARow = 2, .losesInARow = 0}},
+        {true, {.level = 0, .money = 0, .roundsPlayed = 6, .winsInARow = 0, .losesInARow = 0}},
+        {false, {.level = 0, .money = 0, .roundsPlayed = 7, .winsInARow = 0, .losesInARow = 1}},
+        {false, {.level = 0, .money = 0, .roundsPlayed = 8, .winsInARow = 0, .losesInARow = 0}},
+    };
+    for (const Step& step : steps) {
+        Get<MGame>()->OnRoundFinished.Execute(step.won);
+        EXPECT_EQ(ProgressNow(), step.after) << "round " << step.after.roundsPlayed;
+    }
+    EXPECT_TRUE(streaks);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "Game.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/SpecialButton.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+using namespace testing;
+using Vantoru::Pellworth::Gui::SpecialButton;
+
+namespace {
+
+class PressButton : public Test {
+protected:
+    PressButton() {
+        const Engine::Handle<Engine::SceneObject> root = engine.Spawn(R"({ "template": "screens/PressButton.json" })");
+        button = root->Find("Button")->GetComponent<SpecialButton>();
+        rect = button->GetComponent<Engine::RectTransform>();
+        clicks = button->Clicked().Subscribe([this] { ++clicked; });
+        longPresses = button->LongPressed().Subscribe([this] { ++longPressed; });
+        beforeClicks = button->AddBeforeClickListner([this] { ++beforeClicked; });
+        engine.Frame();
+        // The sounds have no manager to go to here.
+        engine.TakeErrors();
+    }
+
+    Engine::Vec2 Corner() const { return rect->AnchoredPosition() - rect->SizeDelta() * rect->LocalScale().x * 0.5F; }
+
+    Harness engine{{.registerTypes = Game::RegisterTypes}};
+    Engine::Handle<SpecialButton> button;
+    Engine::Handle<Engine::RectTransform> rect;
+    int clicked = 0;
+    int longPressed = 0;
+    int beforeClicked = 0;
+    Engine::Disposable clicks;
+    Engine::Disposable longPresses;
+    Engine::Disposable beforeClicks;
+};
+
+TEST_F(PressButton, ShrinksWhileHeldOvershootsOnReleaseAndSettlesAboutItsPivot) {
+    const Engine::Vec2 corner = Corner();
+    engine.Press({300, 300});
+    engine.Seconds(0.1);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.9F);
+    EXPECT_NEAR(glm::distance(Corner(), corner), 0, 0.01);
+
+    engine.Release();
+    engine.Seconds(0.055);
+    EXPECT_NEAR(rect->LocalScale().x, 2.1F, 0.02);
+    engine.Seconds(0.1);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 2);
+    EXPECT_NEAR(glm::distance(Corner(), corner), 0, 0.01);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(beforeClicked, 1);
+    engine.TakeErrors();
+}
+
+TEST_F(PressButton, ALongPressFiresItsOwnEventAndSwallowsTheClick) {
+    engine.Press({300, 300});
+    engine.Seconds(1.05);
+    engine.Release();
+    EXPECT_EQ(longPressed, 1);
+    EXPECT_EQ(clicked, 0);
+    EXPECT_EQ(beforeClicked, 0);
+
+    engine.Press({300, 300});
+    engine.Seconds(0.9);
+    engine.Release();
+    EXPECT_EQ(longPressed, 1);
+    EXPECT_EQ(clicked, 1);
+    engine.TakeErrors();
+}
+
+TEST_F(PressButton, StaysOffWhileAnyOwnerHoldsALock) {
+    const int first = 0;
+    const int second = 0;
+    button->Lock(true, &first);
+    button->Lock(true, &first);
+    button->Lock(true, &second);
+    button->Lock(false, &first);
+    EXPECT_FALSE(button->Enabled());
+    button->Lock(false, &second);
+    EXPECT_TRUE(button->Enabled());
+}
+
+TEST_F(PressButton, SwitchedOffMidPressItReturnsToItsRestingPose) {
+    const Engine::Vec2 position = rect->AnchoredPosition();
+    engine.Press({300, 300});
+    engine.Seconds(0.03);
+    button->SetEnabled(false);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 2);
+    EXPECT_NEAR(glm::distance(rect->AnchoredPosition(), position), 0, 0.01);
+    engine.TakeErrors();
+}
+
+} // namespace
