@@ -7,6 +7,15 @@
 #include "shell/configs/SoundsConfig.h"
 #include "shell/configs/UpgradesConfig.h"
 #include "shell/configs/VibrationsConfig.h"
+#include "shell/devtools/RenderToTexture.h"
+#include "shell/devtools/Screenshot.h"
+#include "shell/graphics/ImageEffects.h"
+#include "shell/graphics/MShadersWarmUpHelper.h"
+#include "shell/graphics/QualityConfig.h"
+#include "shell/graphics/QualityDependent.h"
+#include "shell/graphics/QualityManager.h"
+#include "shell/graphics/SafeAreaFitter.h"
+#include "shell/graphics/SaturatedSprite.h"
 #include "shell/managers/MCamera.h"
 #include "shell/managers/MConfig.h"
 #include "shell/managers/MData.h"
@@ -21,6 +30,9 @@ void RegisterTypes(TypeRegistry& types) {
               Configs::CollectionConfig, Configs::SoundsConfig, Configs::VibrationsConfig>();
     types.Add<AppManagers::MConfig, AppManagers::MData, AppManagers::MWorld, AppManagers::MSound,
               AppManagers::MVibrations, AppManagers::MCamera>();
+    types.Add<GameGraphics::QualityConfig, GameGraphics::QualityManager, GameGraphics::MShadersWarmUpHelper,
+              ImageEffects, QualityDependent, SafeAreaFitter, SaturatedSprite>();
+    types.Add<DevTools::Screenshot, DevTools::RenderToTexture>();
 }
 
 } // namespace Vantoru::Pellworth
