@@ -109,6 +109,8 @@ void ImageEffects::Initialize() {
         const glm::ivec2 size = glm::max(glm::ivec2(_screenSize), glm::ivec2(1));
         _mainCameraRT = RenderTexture::Create("Main Camera RT", size.x, size.y, DepthBits, samples);
         _mainCamera->SetTargetTexture(_mainCameraRT);
+        // So that a camera set in its place before the next copy takes the texture from it.
+        _prevMainCamera = _mainCamera;
     }
     SetUpEffectsCamera();
     if (!Owner().ActiveSelf()) {

@@ -12,7 +12,14 @@ namespace Testing {
 /// game's quality configuration unless the test writes another.
 class GraphicsFixture {
 public:
-    explicit GraphicsFixture(HarnessSettings settings = {}) : engine(WithGameTypes(std::move(settings))) { Place(); }
+    /// `qualityConfig` replaces the game's quality configuration.
+    explicit GraphicsFixture(HarnessSettings settings = {}, std::optional<std::string> qualityConfig = {})
+        : engine(WithGameTypes(std::move(settings))) {
+        if (qualityConfig) {
+            engine.WriteContent("configs/QualityConfig.json", *qualityConfig);
+        }
+        Place();
+    }
 
     void Restart() {
         engine.Restart();

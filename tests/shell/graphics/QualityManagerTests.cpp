@@ -88,11 +88,9 @@ TEST(QualityManager, RecommendsAnewWhenTheSavedLevelIsNoLevel) {
 TEST(QualityManager, TheSavedLevelSelectsTheEngineConfigurationAndAppliesItsRecord) {
     HarnessSettings settings;
     settings.preferences = R"({"qualitySettings": 2})";
-    GraphicsFixture graphics(std::move(settings));
-    graphics.engine.WriteContent("configs/QualityConfig.json", R"({"type": "QualityConfig", "qualitySettingsDict": {
+    GraphicsFixture graphics(std::move(settings), R"({"type": "QualityConfig", "qualitySettingsDict": {
         "Low": {}, "Medium": {}, "Ultra": {},
         "High": {"GeneralDownsample": "Downsample4x4", "GeneralTargetFps": "Fps60", "PostProcessEnabled": false}}})");
-    graphics.Restart();
     Application::SetTargetFrameRate(0);
     Listener listener;
     graphics.manager->AddOnQualityChanged(listener.Handler());
