@@ -59,6 +59,22 @@ TEST(QualityManager, RecommendsALevelFromTheDeviceScoreAndSavesIt) {
     }
 }
 
+TEST(QualityManager, DrawingInSoftwareGetsAFullSizePictureWithoutMultisampling) {
+    for (const float score : {1.0F, 20.0F}) {
+        HarnessSettings settings;
+        settings.device.score = score;
+        GraphicsFixture graphics(std::move(settings));
+        graphics.manager->InitManager();
+
+        const std::optional<QualityData> applied = graphics.manager->CurrentQualityData();
+        ASSERT_TRUE(applied);
+        EXPECT_EQ(applied->GeneralDownsample, GeneralDownsample::Native) << score;
+        EXPECT_FALSE(applied->PostProcessEnabled) << "no full-screen copy, for " << score;
+        EXPECT_EQ(applied->GeneralTargetFps, TargetFps::Fps60) << score;
+        EXPECT_LE(QualitySettings::Current().Active().antiAliasing, 1) << score;
+    }
+}
+
 TEST(QualityManager, ReadsTheSavedLevelOnTheNextRunWithoutBenchmarking) {
     HarnessSettings settings;
     settings.device.score = 45;
