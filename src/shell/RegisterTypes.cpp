@@ -11,6 +11,15 @@
 #include "shell/configs/SoundsConfig.h"
 #include "shell/configs/UpgradesConfig.h"
 #include "shell/configs/VibrationsConfig.h"
+#include "shell/devtools/RenderToTexture.h"
+#include "shell/devtools/Screenshot.h"
+#include "shell/graphics/ImageEffects.h"
+#include "shell/graphics/MShadersWarmUpHelper.h"
+#include "shell/graphics/QualityConfig.h"
+#include "shell/graphics/QualityDependent.h"
+#include "shell/graphics/QualityManager.h"
+#include "shell/graphics/SafeAreaFitter.h"
+#include "shell/graphics/SaturatedSprite.h"
 #include "shell/managers/MCamera.h"
 #include "shell/managers/MConfig.h"
 #include "shell/managers/MData.h"
@@ -31,6 +40,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<AppManagers::MConfig, AppManagers::MData, AppManagers::MWorld, AppManagers::MSound,
               AppManagers::MVibrations, AppManagers::MCamera, AppManagers::MGame, AppManagers::MDynamicDifficulty,
               AppManagers::MRateUs>();
+    types.Add<GameGraphics::QualityConfig, GameGraphics::QualityManager, GameGraphics::MShadersWarmUpHelper,
+              ImageEffects, QualityDependent, SafeAreaFitter, SaturatedSprite>();
+    types.Add<DevTools::Screenshot, DevTools::RenderToTexture>();
 }
 
 } // namespace Vantoru::Pellworth
