@@ -1,8 +1,10 @@
 #include "shell/RegisterTypes.h"
 
+#include "shell/app/AppParameters.h"
 #include "shell/configs/CollectionConfig.h"
 #include "shell/configs/CoreConfig.h"
 #include "shell/configs/DevConfig.h"
+#include "shell/configs/DynamicDifficultyConfig.h"
 #include "shell/configs/LevelsConfig.h"
 #include "shell/configs/SoundsConfig.h"
 #include "shell/configs/UpgradesConfig.h"
@@ -10,6 +12,9 @@
 #include "shell/managers/MCamera.h"
 #include "shell/managers/MConfig.h"
 #include "shell/managers/MData.h"
+#include "shell/managers/MDynamicDifficulty.h"
+#include "shell/managers/MGame.h"
+#include "shell/managers/MRateUs.h"
 #include "shell/managers/MSound.h"
 #include "shell/managers/MVibrations.h"
 #include "shell/managers/MWorld.h"
@@ -18,9 +23,12 @@ namespace Vantoru::Pellworth {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Configs::CoreConfig, Configs::DevConfig, Configs::UpgradesConfig, Configs::LevelsConfig,
-              Configs::CollectionConfig, Configs::SoundsConfig, Configs::VibrationsConfig>();
+              Configs::CollectionConfig, Configs::SoundsConfig, Configs::VibrationsConfig,
+              Configs::DynamicDifficultyConfig>();
+    types.Add<AppCores::AppParameters>();
     types.Add<AppManagers::MConfig, AppManagers::MData, AppManagers::MWorld, AppManagers::MSound,
-              AppManagers::MVibrations, AppManagers::MCamera>();
+              AppManagers::MVibrations, AppManagers::MCamera, AppManagers::MGame, AppManagers::MDynamicDifficulty,
+              AppManagers::MRateUs>();
 }
 
 } // namespace Vantoru::Pellworth
