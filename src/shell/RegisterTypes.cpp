@@ -1,5 +1,7 @@
 #include "shell/RegisterTypes.h"
 
+#include "shell/app/AppCore.h"
+#include "shell/app/AppLoader.h"
 #include "shell/app/AppParameters.h"
 #include "shell/configs/CollectionConfig.h"
 #include "shell/configs/CoreConfig.h"
@@ -25,7 +27,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Configs::CoreConfig, Configs::DevConfig, Configs::UpgradesConfig, Configs::LevelsConfig,
               Configs::CollectionConfig, Configs::SoundsConfig, Configs::VibrationsConfig,
               Configs::DynamicDifficultyConfig>();
-    types.Add<AppCores::AppParameters>();
+    types.Add<AppCores::AppLoader, AppCores::AppCore, AppCores::AppParameters>();
     types.Add<AppManagers::MConfig, AppManagers::MData, AppManagers::MWorld, AppManagers::MSound,
               AppManagers::MVibrations, AppManagers::MCamera, AppManagers::MGame, AppManagers::MDynamicDifficulty,
               AppManagers::MRateUs>();

@@ -223,6 +223,7 @@ void GuiController::FirstFrame() {
 }
 
 void GuiController::WhenDisabled() {
+    ++_showNumber;
     _lifetimeDisposables.Clear();
     _buttonBindings.Clear();
 }

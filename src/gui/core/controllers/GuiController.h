@@ -62,6 +62,11 @@ protected:
     /// Waits for the animators' clips of that name, in game time, then calls `done`.
     void Animate(const std::string& animationName, float speed, std::function<void()> done);
 
+    /// Changes each time the controller is switched off, so that an `Init` that waited can tell whether the show it
+    /// began in is still on: `const int show = ShowNumber(); co_await ...; if (!IsShowing(show)) co_return;`.
+    int ShowNumber() const { return _showNumber; }
+    bool IsShowing(int show) const { return show == _showNumber && IsActiveAndEnabled(); }
+
     CompositeDisposable& LifetimeDisposables() { return _lifetimeDisposables; }
     CompositeDisposable& ButtonBindings() { return _buttonBindings; }
 
@@ -91,6 +96,7 @@ private:
     Routine WaitForAnimationFinished(std::string animationName, float speed, std::function<void()> done);
 
     int _sortingOrder = 0;
+    int _showNumber = 0;
     CompositeDisposable _lifetimeDisposables;
     CompositeDisposable _buttonBindings;
 };
