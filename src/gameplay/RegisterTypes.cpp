@@ -24,6 +24,9 @@
 #include "gameplay/systems/CSTrapsController.h"
 #include "gameplay/systems/CSUnitsInteraction.h"
 #include "gameplay/systems/MBulletsPool.h"
+#include "gameplay/views/CrowdInfoView.h"
+#include "gameplay/views/PlaceView.h"
+#include "gameplay/views/PointerArrow.h"
 
 namespace Vantoru::Corvane {
 
@@ -41,6 +44,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Tressel::Systems::CSEnvironment, Tressel::Systems::CSTimer, Systems::CSBonusesPoints,
               Systems::CSBotsController, Systems::CSBulletsController, Systems::CSCrowd, Systems::CSInputHandling,
               Systems::CSTrapsController, Systems::CSUnitsInteraction>();
+
+    // The game screen's views of the crowds.
+    types.Add<Pellworth::CrowdInfoView, Pellworth::PlaceView, Pellworth::PointerArrow>();
 
     // The joystick mover, which no scene of the game places.
     types.Add<Tarnwick::Common::Mechanics::ControlledCharacterMovement3D::CControlledCharacterMovement3D,
