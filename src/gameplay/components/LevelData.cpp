@@ -6,6 +6,7 @@
 namespace Vantoru::Pellworth::DataContainers {
 
 ENGINE_DESCRIBE(LevelData, MBWithLog, "Vantoru.Pellworth.DataContainers.LevelData") {
+    type.Field("bonusLimitation", &LevelData::_bonusLimitation);
     type.Field("bulletsContainer", &LevelData::_bulletsContainer);
     type.Field("plane", &LevelData::_plane);
 }

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "engine/reactive/ReactiveCollection.h"
 #include "framework/logging/MBWithLog.h"
+#include "gameplay/components/BonusesDictionary.h"
+
+#include <vector>
+
+namespace Vantoru::Corvane::Components {
+class CCrowdInfo;
+class CSpawnPoint;
+} // namespace Vantoru::Corvane::Components
 
 namespace Vantoru::Pellworth::DataContainers {
 
@@ -9,12 +18,21 @@ class LevelData : public Druskel::Utilities::MBWithLog {
     ENGINE_TYPE(LevelData);
 
 public:
+    /// Pick-ups left, by bonus type; a type without an entry can be taken once and does not return.
+    BonusesDictionary& BonusLimitation() { return _bonusLimitation; }
+    /// The registered crowds, in the order of registration.
+    ReactiveCollection<Handle<Corvane::Components::CCrowdInfo>>& CrowdsList() { return _crowdsList; }
+    /// The bonus points that can be taken now.
+    std::vector<Handle<Corvane::Components::CSpawnPoint>>& ActivePointsList() { return _activePointsList; }
     /// Where bullets, turrets, wrecks, dead units and effects of the level are placed, so that they go with it.
     Handle<Transform> BulletsContainer() const { return _bulletsContainer; }
     /// The arena's ground; its local x scale times 5 is the arena's half-size.
     Handle<Transform> Plane() const { return _plane; }
 
 private:
+    BonusesDictionary _bonusLimitation;
+    ReactiveCollection<Handle<Corvane::Components::CCrowdInfo>> _crowdsList;
+    std::vector<Handle<Corvane::Components::CSpawnPoint>> _activePointsList;
     Handle<Transform> _bulletsContainer;
     Handle<Transform> _plane;
 };

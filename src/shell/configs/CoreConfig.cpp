@@ -2,6 +2,8 @@
 
 #include "engine/content/Describe.h"
 #include "engine/core/Random.h"
+#include "gameplay/components/CDestroyedTower.h"
+#include "gameplay/components/CUnitInfo.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +14,9 @@ ENGINE_DESCRIBE(CoreConfig, Asset, "Vantoru.Pellworth.Configs.CoreConfig") {
     type.Field("levelRewards", &CoreConfig::_levelRewards);
     type.Field("rateUsFrequency", &CoreConfig::_rateUsFrequency);
     type.Field("NotificationsPermissionLevel", &CoreConfig::_notificationsPermissionLevel);
+    type.Field("unitPref", &CoreConfig::_unitPref);
+    type.Field("turrelPref", &CoreConfig::_turrelPref);
+    type.Field("turrelDeathPref", &CoreConfig::_turrelDeathPref);
     type.Field("maxUnitsCamSize", &CoreConfig::_maxUnitsCamSize);
     type.Field("maxCamSize", &CoreConfig::_maxCamSize);
     type.Field("baseSpeed", &CoreConfig::_baseSpeed);
@@ -47,6 +52,15 @@ const std::string& CoreConfig::GetRandomName() const {
 void CoreConfig::Validate() {
     if (_names.empty()) {
         throw ContentError("names: the bot crowds need at least one name");
+    }
+    if (_playerSetups.empty()) {
+        throw ContentError("playerSetups: the player's crowd needs at least one colour setup");
+    }
+    if (_botSetups.empty()) {
+        throw ContentError("botSetups: the bot crowds need at least one colour setup");
+    }
+    if (_crowdUnitsBase < 1) {
+        throw ContentError("crowdUnitsBase: the rings need room for at least one unit");
     }
 }
 

@@ -6,6 +6,14 @@
 
 #include <vector>
 
+namespace Vantoru::Corvane::Components {
+class CUnitInfo;
+}
+
+namespace Vantoru::Tressel::Components {
+class CDestroyedTower;
+}
+
 namespace Vantoru::Pellworth::Configs {
 
 /// The tuning of a round: speeds, radii, the crowd's rings, bots, camera limits, colours, rewards.
@@ -21,6 +29,12 @@ public:
     /// The rate-us prompt comes every this many levels; 0 never.
     int RateUsFrequency() const { return _rateUsFrequency; }
     int NotificationsPermissionLevel() const { return _notificationsPermissionLevel; }
+    /// The unit that bonus points add to a crowd.
+    Handle<Corvane::Components::CUnitInfo> UnitPref() const { return _unitPref; }
+    /// The turret that a bonus point raises.
+    Handle<Corvane::Components::CUnitInfo> TurrelPref() const { return _turrelPref; }
+    /// The wreck of a destroyed turret.
+    Handle<Tressel::Components::CDestroyedTower> TurrelDeathPref() const { return _turrelDeathPref; }
 
     /// Unit count at which the camera's field of view reaches `MaxCamSize`.
     float MaxUnitsCamSize() const { return _maxUnitsCamSize; }
@@ -44,7 +58,7 @@ public:
     float MinFightRadius() const { return _minFightRadius; }
     /// Units a bot crowd must be ahead by to fight.
     int FightDifference() const { return _fightDifference; }
-    /// Of the bot crowds; never empty.
+    /// Of the bot crowds; never empty, and repeats are drawn as one.
     const std::vector<std::string>& Names() const { return _names; }
     const std::vector<MatAndColors>& PlayerSetups() const { return _playerSetups; }
     const std::vector<MatAndColors>& BotSetups() const { return _botSetups; }
@@ -66,6 +80,9 @@ private:
     std::vector<int> _levelRewards;
     int _rateUsFrequency = 5;
     int _notificationsPermissionLevel = 1;
+    Handle<Corvane::Components::CUnitInfo> _unitPref;
+    Handle<Corvane::Components::CUnitInfo> _turrelPref;
+    Handle<Tressel::Components::CDestroyedTower> _turrelDeathPref;
     float _maxUnitsCamSize = 30;
     float _maxCamSize = 70;
     float _baseSpeed = 5;

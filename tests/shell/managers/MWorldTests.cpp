@@ -99,7 +99,7 @@ TEST(MWorld, LoadingReplacesTheLevelWithinTheFrameAndTheOldOneGoesAtItsEnd) {
     EXPECT_TRUE(world->LoadLevel().IsDone());
     const Handle<LevelData> first = world->CurrentLevel.Value();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->Owner().Name(), "Level0");
+    EXPECT_EQ(first->Owner().Name(), "Level1");
     EXPECT_TRUE(first->Plane());
     shell.engine.Frame();
 

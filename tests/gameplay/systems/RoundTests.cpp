@@ -1,0 +1,181 @@
+#include "engine/core/Random.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Transform.h"
+#include "gameplay/GameplayFixture.h"
+#include "gameplay/components/BonusConfig.h"
+#include "gameplay/components/CBotCrowdInfo.h"
+#include "gameplay/components/CSpawnPoint.h"
+#include "gameplay/components/CTrapInfo.h"
+#include "gameplay/components/CUnitInfo.h"
+#include "gameplay/systems/CSCrowd.h"
+#include "gameplay/systems/TargetSearch.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace Engine;
+using namespace Testing;
+using namespace Vantoru::Corvane::Components;
+using Vantoru::Corvane::Systems::CSCrowd;
+using Vantoru::Corvane::Systems::TargetSearch;
+
+namespace {
+
+TEST(Levels, EveryShippedLevelStartsWithThePlayerFirstDistinctBotsAndNoFightInRange) {
+    GameplayFixture game;
+    for (int index = 0; index < 15; ++index) {
+        SCOPED_TRACE(index);
+        game.Load(index);
+        const auto crowds = game.Crowds();
+        ASSERT_GE(crowds.size(), 2U);
+        EXPECT_EQ(crowds.front(), game.Player());
+        EXPECT_EQ(crowds.front()->userName, "YOU");
+        EXPECT_LE(crowds.size(), 6U);
+        std::set<std::string> names;
+        std::set<std::uint32_t> colours;
+        for (std::size_t i = 1; i < crowds.size(); ++i) {
+            names.insert(crowds[i]->userName);
+            colours.insert(crowds[i]->crowdColors.unitMaterial.Id().slot);
+        }
+        EXPECT_EQ(names.size(), crowds.size() - 1);
+        EXPECT_EQ(colours.size(), crowds.size() - 1);
+        for (const auto a : crowds) {
+            EXPECT_GT(a->Units.Count(), 0);
+            for (const auto b : crowds) {
+                if (a != b) {
+                    const float gap = glm::distance(a->GetTransform().Position(), b->GetTransform().Position()) -
+                                      a->recruitCollider->Radius() - b->recruitCollider->Radius();
+                    EXPECT_GT(gap, a->attackRadius);
+                }
+            }
+        }
+        EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST(Crowds, UnitsStandOnRingsAndTheBodyFollowsTheirCount) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    ASSERT_EQ(player->Units.Count(), 5);
+    game.engine.Seconds(1);
+    EXPECT_FLOAT_EQ(player->recruitCollider->Radius(), 1.2F);
+    EXPECT_FLOAT_EQ(player->zOffset, -2);
+    EXPECT_NEAR(glm::length(player->Units[0]->GetTransform().LocalPosition()), 0, 1e-4);
+    EXPECT_NEAR(player->Units[1]->GetTransform().LocalPosition().z, 1, 1e-4);
+    for (int count = 0; count < 3; ++count) {
+        player->Units.Add(Instantiate(player->Units[1]));
+    }
+    game.engine.Seconds(1);
+    EXPECT_FLOAT_EQ(player->recruitCollider->Radius(), 2.2F);
+    EXPECT_FLOAT_EQ(player->zOffset, -3);
+    const Vec3 outer = player->Units[7]->GetTransform().LocalPosition();
+    EXPECT_NEAR(outer.z, 2, 1e-4);
+    EXPECT_NEAR(outer.x, 0, 1e-4);
+    EXPECT_EQ(CSCrowd::GetAllCirclesCapacity(3, 6), 43);
+}
+
+TEST(Crowds, AUnitAtNoHealthLeavesDiesAndIsRemoved) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    const auto unit = player->Units[2];
+    unit->Health.SetValue(0);
+    EXPECT_EQ(player->Units.Count(), 4);
+    EXPECT_FALSE(unit->Enabled());
+    game.engine.Seconds(0.5);
+    EXPECT_FALSE(unit);
+}
+
+TEST(Round, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    const auto point = game.Level()->ActivePointsList().front();
+    const int before = player->Units.Count();
+    const int budget = *game.Level()->BonusLimitation().Find(BonusType::Addition);
+    player->GetTransform().SetPosition(point->GetTransform().Position());
+    game.engine.Frames(3);
+    EXPECT_FALSE(point->Owner().ActiveSelf());
+    EXPECT_EQ(player->Units.Count(), before + point->bonus->modificator);
+    EXPECT_EQ(*game.Level()->BonusLimitation().Find(BonusType::Addition), budget - 1);
+    EXPECT_EQ(player->addText->Text(), "+" + std::to_string(point->bonus->modificator));
+    EXPECT_EQ(point->text->Text(), player->addText->Text());
+}
+
+TEST(Round, DestroyingTheLastBotWinsOnceAndTheSalvoRises) {
+    GameplayFixture game;
+    game.Load(0);
+    int wins = 0;
+    int losses = 0;
+    CompositeDisposable listening;
+    game.Game().WinConditionReached.Subscribe([&] { ++wins; }).AddTo(listening);
+    game.Game().LoseConditionReached.Subscribe([&] { ++losses; }).AddTo(listening);
+    // Before the round starts the bot stands, and units fight all the same.
+    const auto player = game.Player();
+    const auto bot = game.Crowds().back();
+    player->GetTransform().SetPosition(bot->GetTransform().Position() + Vec3(0, 0, -4));
+    EXPECT_TRUE(game.engine.RunUntil([&] { return wins > 0; }, 20));
+    game.engine.Seconds(1);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+    EXPECT_GT(player->Units.Count(), 0);
+    EXPECT_EQ(game.Crowds().size(), 1U);
+    EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(Round, ATrapKillsTheUnitsItTouches) {
+    GameplayFixture game;
+    game.Load(2);
+    const auto trap = Scene::Current().FindComponent<CTrapInfo>();
+    ASSERT_TRUE(trap);
+    const auto player = game.Player();
+    const int before = player->Units.Count();
+    player->GetTransform().SetPosition(trap->GetTransform().Position() + Vec3(2, 0, 0));
+    game.engine.Seconds(2);
+    EXPECT_LT(player->Units.Count(), before);
+}
+
+TEST(Round, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
+    GameplayFixture game;
+    game.Load(0);
+    int wins = 0;
+    int losses = 0;
+    CompositeDisposable listening;
+    game.Game().WinConditionReached.Subscribe([&] { ++wins; }).AddTo(listening);
+    game.Game().LoseConditionReached.Subscribe([&] { ++losses; }).AddTo(listening);
+    // The player's five units outnumber the bot's three, which neither sees nor wanders.
+    const auto bot = game.Crowds().back()->GetComponent<CBotCrowdInfo>();
+    bot->viewRadius = 0;
+    bot->directionChangeTime = 1000;
+    game.Game().OnRoundStarted.Execute();
+    game.engine.Seconds(60.5);
+    EXPECT_EQ(wins + losses, 0);
+    game.engine.Seconds(1);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST(TargetSearch, TheGridFindsWhatComparingAllPairsFinds) {
+    RandomSource numbers(3);
+    std::vector<TargetSearch::Seeker> seekers;
+    for (int i = 0; i < 600; ++i) {
+        // Coarse positions make many equal distances.
+        seekers.push_back(
+            {.position = {std::round(numbers.Range(-20.0F, 20.0F)), 0, std::round(numbers.Range(-20.0F, 20.0F))},
+             .crowd = static_cast<std::uint32_t>(numbers.Range(0, 6)),
+             .attackRadius = i % 7 == 0 ? 9.0F : 4.0F,
+             .alive = i % 11 != 0});
+    }
+    std::vector<int> plain(seekers.size(), -2);
+    std::vector<int> grid(seekers.size(), -2);
+    TargetSearch::FindPlain(seekers, plain);
+    TargetSearch search;
+    search.Find(seekers, grid);
+    EXPECT_EQ(grid, plain);
+}
+
+} // namespace
