@@ -90,7 +90,7 @@ TEST(Crowds, AUnitAtNoHealthLeavesDiesAndIsRemoved) {
     EXPECT_FALSE(unit);
 }
 
-TEST(Round, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
+TEST(Fight, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
     GameplayFixture game;
     game.Load(0);
     const auto player = game.Player();
@@ -106,7 +106,7 @@ TEST(Round, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
     EXPECT_EQ(point->text->Text(), player->addText->Text());
 }
 
-TEST(Round, DestroyingTheLastBotWinsOnceAndTheSalvoRises) {
+TEST(Fight, DestroyingTheLastBotWinsOnceAndTheSalvoRises) {
     GameplayFixture game;
     game.Load(0);
     int wins = 0;
@@ -127,7 +127,7 @@ TEST(Round, DestroyingTheLastBotWinsOnceAndTheSalvoRises) {
     EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
 }
 
-TEST(Round, ATrapKillsTheUnitsItTouches) {
+TEST(Fight, ATrapKillsTheUnitsItTouches) {
     GameplayFixture game;
     game.Load(2);
     const auto trap = Scene::Current().FindComponent<CTrapInfo>();
@@ -139,7 +139,7 @@ TEST(Round, ATrapKillsTheUnitsItTouches) {
     EXPECT_LT(player->Units.Count(), before);
 }
 
-TEST(Round, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
+TEST(Fight, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
     GameplayFixture game;
     game.Load(0);
     int wins = 0;
