@@ -143,8 +143,8 @@ void Carousel<TData>::Init(std::shared_ptr<DataList> data, bool isReversed, std:
         throw std::out_of_range(fmt::format("A carousel of {} elements cannot start at {}", data->size(), *idx));
     }
     _reverseItems = isReversed;
-    SwapHandler forward = [this] { return SwapForward(); };
-    SwapHandler backward = [this] { return SwapBackward(); };
+    Carousels::SwapHandler forward = [this] { return SwapForward(); };
+    Carousels::SwapHandler backward = [this] { return SwapBackward(); };
     if (isReversed) {
         std::swap(forward, backward);
     }

@@ -131,6 +131,13 @@ void CarouselScroller::OnDrag(const PointerEvent& event) {
     }
     _dragCursor = cursor;
     UpdateBounds();
+    // A swap that covers the end comes first, so that the rubber band never resists where items follow.
+    if (_movement != MovementType::Unrestricted) {
+        SetContentAnchoredPosition(_contentStartPosition + (*cursor - _pointerStartLocalCursor));
+        if (Noticed()) {
+            TrySwap();
+        }
+    }
     Vec2 position = _contentStartPosition + (*cursor - _pointerStartLocalCursor);
     const Vec2 offset = CalculateOffset(position - _content->AnchoredPosition());
     position += offset;
@@ -313,6 +320,8 @@ void CarouselScroller::Step(float seconds) {
     }
     EnsureLayoutHasRebuilt();
     UpdateBounds();
+    // The swap that is due comes before the spring-back, which would otherwise pull at an end that it covers.
+    const bool swapped = Noticed() && TrySwap();
     const Vec2 offset = CalculateOffset(Vec2(0));
     if (!_dragging && (Math::SquaredLength(offset) >= NoChange || Math::SquaredLength(_velocity) >= NoChange)) {
         const Vec2 current = _content->AnchoredPosition();
@@ -345,13 +354,19 @@ void CarouselScroller::Step(float seconds) {
         const Vec2 dragVelocity = (_content->AnchoredPosition() - _prevPosition) / seconds;
         _velocity = Math::Lerp(_velocity, dragVelocity, Math::Clamp01(seconds * DragSpeedBlend));
     }
-    const bool moved = Math::SquaredLength(_content->AnchoredPosition() - _prevPosition) > NoticeableMove;
-    if (_viewBounds != _prevViewBounds || _contentBounds.Size() != _prevContentBounds.Size() || moved) {
+    if (swapped || Noticed()) {
         UpdateScrollbars(offset);
         _valueChangedEvent.Emit(normalizedPosition());
-        TrySwap();
+        if (!swapped) {
+            TrySwap();
+        }
         StorePreviousState();
     }
+}
+
+bool CarouselScroller::Noticed() const {
+    const bool moved = Math::SquaredLength(_content->AnchoredPosition() - _prevPosition) > NoticeableMove;
+    return _viewBounds != _prevViewBounds || _contentBounds.Size() != _prevContentBounds.Size() || moved;
 }
 
 Routine CarouselScroller::ScrollToRoutine(Handle<RectTransform> rect) {

@@ -137,6 +137,8 @@ private:
     void SetNormalizedPosition(float value, UiAxis axis);
     void OnCarouselItemSwap(Vec2 delta);
     void StorePreviousState();
+    /// Something changed enough since the last notice to tell the listeners and try a swap.
+    bool Noticed() const;
     void Step(float seconds);
     Routine ScrollToRoutine(Handle<RectTransform> rect);
 
