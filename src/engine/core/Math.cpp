@@ -19,6 +19,30 @@ float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + (target > current ? maxStep : -maxStep);
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds, float maxSpeed) {
+    if (seconds <= 0) {
+        return current;
+    }
+    // The shortest smoothing time keeps the spring's stiffness finite.
+    constexpr float ShortestSmoothTime = 1e-4F;
+    smoothTime = std::max(ShortestSmoothTime, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * seconds;
+    // A close fit of e^-x that stays stable for long steps.
+    const float decay = 1 / (1 + x + 0.48F * x * x + 0.235F * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    const float goal = current - change;
+    const float pull = (velocity + omega * change) * seconds;
+    velocity = (velocity - omega * pull) * decay;
+    float result = goal + (change + pull) * decay;
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        velocity = 0;
+    }
+    return result;
+}
+
 bool Approximately(float a, float b) {
     constexpr float Tolerance = 1e-6F;
     return std::abs(a - b) <= Tolerance * std::max({std::abs(a), std::abs(b), Epsilon});

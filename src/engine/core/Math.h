@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
 #include <numbers>
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees.
@@ -52,6 +53,12 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 }
 
 float MoveTowards(float current, float target, float maxStep);
+
+/// Eases `current` towards `target` like a critically damped spring that settles in about `smoothTime` seconds,
+/// keeping its speed in `velocity` between calls. It never overshoots, moves at most `maxSpeed` per second, and a
+/// step of no length leaves both as they are.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds,
+                 float maxSpeed = std::numeric_limits<float>::infinity());
 
 /// Equal but for rounding.
 bool Approximately(float a, float b);

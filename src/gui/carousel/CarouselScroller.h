@@ -1,0 +1,175 @@
+#pragma once
+
+#include "engine/async/Routine.h"
+#include "engine/reactive/Subject.h"
+#include "engine/ui/UiBehaviour.h"
+#include "engine/ui/events/PointerHandlers.h"
+#include "engine/ui/layout/Layout.h"
+#include "framework/Namespaces.h"
+#include "gui/carousel/ConditionalFloat.h"
+#include "gui/carousel/MovementType.h"
+
+namespace Vantoru::Gui::Carousels {
+
+/// The size of the row that a swap moved, or none when it moved nothing.
+using SwapHandler = std::function<std::optional<Vec2>()>;
+
+/// A scroll view for a recycling list. It moves its content by drags, the wheel, inertia and a spring or clamp at
+/// the ends; and whenever the view runs past an end of the content it asks its owner to swap a row of items from
+/// the other end, then shifts the content by that row so that nothing moves on screen, a drag included. Its own
+/// rectangle is the view. It runs on real time.
+class CarouselScroller : public UiBehaviour, public DragHandler, public ScrollHandler, public RebuildListener {
+    ENGINE_TYPE(CarouselScroller);
+
+public:
+    Handle<RectTransform> Content() const { return _content; }
+    void SetContent(Handle<RectTransform> content) { _content = content; }
+    MovementType Movement() const { return _movement; }
+    void SetMovement(MovementType movement) { _movement = movement; }
+    /// Seconds the spring-back takes to settle.
+    float Elasticity() const { return _elasticity; }
+    void SetElasticity(float elasticity) { _elasticity = elasticity; }
+    bool Inertia() const { return _inertia.Condition; }
+    void SetInertia(bool inertia) { _inertia.Condition = inertia; }
+    /// The share of its speed that coasting content keeps after a second.
+    float DecelerationRate() const { return _inertia.Value; }
+    void SetDecelerationRate(float rate) { _inertia.Value = rate; }
+    /// Content units per notch of the wheel.
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float sensitivity) { _scrollSensitivity = sensitivity; }
+    /// The list has no ends; read by the carousel.
+    bool Looped() const { return _looped; }
+    void SetLooped(bool looped) { _looped = looped; }
+    /// Drags and the wheel are ignored while it is set.
+    bool Locked() const { return _locked; }
+    void SetLocked(bool locked) { _locked = locked; }
+    /// With the normalised position, after each real change.
+    Observable<Vec2> ValueChangedEvent() const { return _valueChangedEvent; }
+    /// Content units per second.
+    Vec2 Velocity() const { return _velocity; }
+    void SetVelocity(Vec2 velocity) { _velocity = velocity; }
+
+    /// The scroller's own rectangle.
+    RectTransform& ViewRect();
+
+    /// 0 with the content's start at the view's, 1 with its end there.
+    Vec2 normalizedPosition();
+    void SetNormalizedPosition(Vec2 position);
+    float horizontalNormalizedPosition() { return NormalizedPosition(Horizontal); }
+    void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, Horizontal); }
+    float verticalNormalizedPosition() { return NormalizedPosition(Vertical); }
+    void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, Vertical); }
+
+    /// Either may be empty.
+    void SetSwapHandlers(SwapHandler swapForward, SwapHandler swapBackward);
+    /// At the end of this frame brings the item's leading edge to the content's anchor, swaps until the view is
+    /// covered, then calls `cb`. Nothing happens, and `cb` never runs, while the scroller's object is inactive.
+    void ScrollTo(Handle<RectTransform> rect, std::function<void()> cb);
+    /// Gives pooled children back to their pool and destroys the others.
+    void Clear();
+    virtual void StopMovement() { _velocity = Vec2(0); }
+
+    void SavePosition(bool resetSavedPositionOnDrag);
+    void RestorePosition(bool clearAfter);
+
+    /// Running, with a content.
+    bool IsActive() const;
+
+    void OnPotentialDrag(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnScroll(const PointerEvent& event) override;
+
+    void Rebuild(RebuildStage stage) override;
+    void LayoutComplete() override {}
+    void GraphicUpdateComplete() override {}
+
+protected:
+    /// An axis-aligned box in the view's local space.
+    struct Bounds {
+        Vec2 min{0};
+        Vec2 max{0};
+
+        Vec2 Size() const { return max - min; }
+        Vec2 Center() const { return (min + max) * 0.5F; }
+        bool operator==(const Bounds&) const = default;
+    };
+
+    void WhenCreated() override;
+    void FirstFrame() override;
+    void WhenDisabled() override;
+    void AfterFrame() override;
+
+    /// Pivot, anchors and position of the content, unless `_maintainTransform` is set.
+    virtual void SetUpContent();
+
+    /// Moves the content so that the item's leading edge lies at the content's anchor.
+    virtual void ScrollContentToRect(const RectTransform& rect) = 0;
+    virtual Vec2 GetScrollDelta(const PointerEvent& event) const { return event.scroll; }
+    virtual void SetContentAnchoredPosition(Vec2 position);
+    /// Keeps the axis along which the kind does not scroll.
+    virtual void CorrectAnchoredPosition(Vec2& /*position*/) const {}
+    /// Asks for a swap when the view runs past an end; fills in the shift that the swap calls for.
+    virtual bool TrySwap(Vec2 scrollRectMin, Vec2 scrollRectMax, std::optional<Vec2>& swapedItemSize) = 0;
+    virtual void UpdateScrollbars(Vec2 /*offset*/) {}
+    /// How far the content, moved by `delta`, must move back to cover the view; zero when unrestricted.
+    virtual Vec2 CalculateOffset(Vec2 delta) const = 0;
+
+    void UpdateBounds();
+    /// Lays out the canvases now unless that has happened since the scroller was enabled.
+    void EnsureLayoutHasRebuilt();
+    /// One swap attempt; true when the content was shifted.
+    bool TrySwap();
+
+    const Bounds& ViewBounds() const { return _viewBounds; }
+    const Bounds& ContentBounds() const { return _contentBounds; }
+    const Padding& ContentPadding() const { return _contentPadding; }
+    std::optional<SwapHandler>& SwapForwardHandler() { return _swapForwardHandler; }
+    std::optional<SwapHandler>& SwapBackwardHandler() { return _swapBackwardHandler; }
+
+    Handle<RectTransform> _content;
+    bool _maintainTransform = false;
+    bool _looped = false;
+
+private:
+    float NormalizedPosition(UiAxis axis);
+    void SetNormalizedPosition(float value, UiAxis axis);
+    void OnCarouselItemSwap(Vec2 delta);
+    void StorePreviousState();
+    /// Something changed enough since the last notice to tell the listeners and try a swap.
+    bool Noticed() const;
+    void Step(float seconds);
+    Routine ScrollToRoutine(Handle<RectTransform> rect);
+
+    MovementType _movement = MovementType::Elastic;
+    float _elasticity = 0.1F;
+    ConditionalFloat _inertia{.Condition = true, .Value = 0.135F};
+    float _scrollSensitivity = 1;
+
+    Padding _contentPadding;
+    bool _locked = false;
+    Vec2 _pointerStartLocalCursor{0};
+    Vec2 _contentStartPosition{0};
+    std::optional<Vec2> _savedPosition;
+    bool _resetSavedPositionOnDrag = false;
+    Bounds _contentBounds;
+    Bounds _viewBounds;
+    Vec2 _velocity{0};
+    bool _dragging = false;
+    Vec2 _prevPosition{0};
+    Bounds _prevContentBounds;
+    Bounds _prevViewBounds;
+    bool _hasRebuiltLayout = false;
+    /// Where the finger is, in view space, while a drag lasts.
+    std::optional<Vec2> _dragCursor;
+    std::optional<SwapHandler> _swapForwardHandler;
+    std::optional<SwapHandler> _swapBackwardHandler;
+    RoutineHandle _scrollCoroutine;
+    std::function<void()> _scrollCallback;
+    bool firstTime = true;
+    std::array<Vec3, 4> m_Corners{};
+    Subject<Vec2> _valueChangedEvent;
+};
+
+} // namespace Vantoru::Gui::Carousels

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/ui/layout/LayoutElement.h"
+#include "gui/carousel/Carousel.h"
+
+namespace Vantoru::Gui {
+
+/// A carousel for a chat: new messages enter at the start, and a recycled view of another height keeps the others
+/// where they are on screen. Every item view carries a layout element.
+template <class TData>
+class ChatCarousel : public Carousel<TData> {
+public:
+    using Base = Carousel<TData>;
+    using typename Base::DataList;
+    using typename Base::Item;
+    using typename Base::ItemPtr;
+
+    using Base::Base;
+
+    /// Content units by which the views may exceed the view and a new message still simply gets a view of its own.
+    int _extraItemWidth = 400;
+
+    /// Puts the message first. A short list gives it a view; a long one whose start is in view moves every view on
+    /// by one element; one scrolled away from the start changes nothing on screen.
+    void InsertNewMessage(const TData& itemData);
+    void UpdateData(const TData& oldData, const TData& newData);
+    /// Takes the list without redrawing.
+    void UpdateDataHistory(std::shared_ptr<DataList> newData) { this->_data = std::move(newData); }
+    /// Of the first view; none without views.
+    std::optional<TData> GetFirstVisibleElement() const;
+    /// Moves the whole list on by one row, without shifting the content.
+    void SkipItem() { this->SwapForward(); }
+
+protected:
+    std::optional<Vec2> SwapBackward() override;
+
+private:
+    static float MinHeight(const Item& item);
+};
+
+template <class TData>
+void ChatCarousel<TData>::InsertNewMessage(const TData& itemData) {
+    const float size = this->CalcSize();
+    this->_data->insert(this->_data->begin(), itemData);
+    if (this->_containerSize > size - static_cast<float>(_extraItemWidth)) {
+        this->InitItems(0, {}, true);
+        return;
+    }
+    const int last = this->_items.empty() ? -1 : this->DataIndex(*this->_items.back());
+    if (static_cast<int>(this->_items.size()) < last) {
+        return;
+    }
+    int index = this->_items.empty() ? 0 : this->DataIndex(*this->_items.front()) - 1;
+    for (const ItemPtr& item : this->_items) {
+        item->Init((*this->_data)[static_cast<std::size_t>(this->GetIndex(index++))]);
+    }
+}
+
+template <class TData>
+void ChatCarousel<TData>::UpdateData(const TData& oldData, const TData& newData) {
+    const auto found = std::ranges::find(*this->_data, oldData);
+    if (found == this->_data->end()) {
+        return;
+    }
+    *found = newData;
+    for (const ItemPtr& item : this->_items) {
+        if (item->Data() == oldData) {
+            item->Init(newData);
+            return;
+        }
+    }
+}
+
+template <class TData>
+std::optional<TData> ChatCarousel<TData>::GetFirstVisibleElement() const {
+    return this->_items.empty() ? std::nullopt : std::optional(this->_items.front()->Data());
+}
+
+template <class TData>
+std::optional<Vec2> ChatCarousel<TData>::SwapBackward() {
+    if (this->_items.empty()) {
+        return std::nullopt;
+    }
+    const int first = this->DataIndex(*this->_items.front());
+    const bool looped = this->_looped();
+    if (first <= 0 && !looped) {
+        this->RaiseSwapUpdate();
+        return std::nullopt;
+    }
+    std::vector<ItemPtr> taken;
+    for (int j = 0; j < this->_rowMultiplier; ++j) {
+        if (!this->_extraItems.empty()) {
+            taken.push_back(this->_extraItems.back());
+            this->_extraItems.pop_back();
+        } else if (this->_items.size() > 1 || taken.empty()) {
+            taken.push_back(this->_items.back());
+            this->_items.pop_back();
+            taken.back()->Clear();
+        }
+    }
+    const Vec2 size = this->SwapSize(*taken.front());
+    const float takenHeight = MinHeight(*taken.back());
+    float refilledHeight = takenHeight;
+    for (std::size_t j = 0; j < taken.size(); ++j) {
+        const ItemPtr& item = taken[j];
+        this->PlaceFirst(*item);
+        const int previous = first - static_cast<int>(j) - 1;
+        if (previous >= 0 || looped) {
+            item->Rect()->Owner().SetActive(true);
+            this->_items.push_front(item);
+            item->Init((*this->_data)[static_cast<std::size_t>(this->GetIndex(previous))]);
+            refilledHeight = MinHeight(*item);
+        } else {
+            this->Park(item);
+        }
+    }
+    this->RaiseSwapUpdate();
+    RectTransform& content = *this->_scroller->Content();
+    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, takenHeight - refilledHeight));
+    return Base::WithSpacing(size, this->_spacing);
+}
+
+template <class TData>
+float ChatCarousel<TData>::MinHeight(const Item& item) {
+    const Handle<LayoutElement> element = item.Rect()->Owner().template GetComponent<LayoutElement>();
+    return element ? element->MinHeight() : 0;
+}
+
+} // namespace Vantoru::Gui

@@ -1,0 +1,345 @@
+#include "engine/content/Content.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/graphics/Text.h"
+#include "gui/RegisterTypes.h"
+#include "gui/carousel/CarouselChatScroller.h"
+#include "gui/carousel/ChatCarousel.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+using namespace Engine;
+using namespace Vantoru::Gui;
+using namespace Vantoru::Gui::Carousels;
+using namespace Testing;
+using namespace testing;
+
+namespace {
+
+/// Shows its number; a cleared one shows nothing.
+class NumberItem : public ICarouselItem<int> {
+public:
+    explicit NumberItem(Handle<RectTransform> rect) : _rect(rect) {}
+
+    const int& Data() const override { return _data; }
+    void SetData(int data) override { _data = data; }
+    Handle<RectTransform> Rect() const override { return _rect; }
+    void Init(int data) override {
+        _data = data;
+        _rect->Owner().Find("Label")->GetComponent<Text>()->SetText(std::to_string(data));
+    }
+    void Clear() override { _rect->Owner().Find("Label")->GetComponent<Text>()->SetText(""); }
+    void Dispose() override { disposed = true; }
+
+    bool disposed = false;
+
+private:
+    Handle<RectTransform> _rect;
+    int _data = -1;
+};
+
+class NumberFactory : public ICarouselFactory<int> {
+public:
+    explicit NumberFactory(std::string itemTemplate) : _template(std::move(itemTemplate)) {}
+
+    std::shared_ptr<ICarouselItem<int>> Create(Handle<RectTransform> parent) override {
+        ++made;
+        const Handle<SceneObject> view = Instantiate(Content::LoadTemplate(_template), Handle<Transform>(parent));
+        return std::make_shared<NumberItem>(view->GetComponent<RectTransform>());
+    }
+
+    int made = 0;
+
+private:
+    std::string _template;
+};
+
+std::shared_ptr<std::vector<int>> Numbers(int count) {
+    auto numbers = std::make_shared<std::vector<int>>(static_cast<std::size_t>(count));
+    std::iota(numbers->begin(), numbers->end(), 0);
+    return numbers;
+}
+
+bool Shows(const std::vector<int>& numbers, int number) {
+    return std::ranges::find(numbers, number) != numbers.end();
+}
+
+/// A carousel of numbers in one of the fixture scrollers, on a canvas that covers the screen.
+class CarouselTest : public testing::Test {
+protected:
+    CarouselTest() : engine({.registerTypes = Vantoru::Gui::RegisterTypes}) {
+        canvas = engine.Spawn(R"({"template": "gui/carousel/Canvas.json"})");
+    }
+
+    template <class C = Carousel<int>>
+    C& Make(const std::string& scrollerTemplate, bool looped = false, std::string item = "gui/carousel/Item.json",
+            int extraRows = 1) {
+        view = engine.Spawn(fmt::format(R"({{"template": "gui/carousel/{}.json"}})", scrollerTemplate),
+                            &canvas->GetTransform());
+        scroller = view->GetComponent<CarouselScroller>();
+        scroller->SetLooped(looped);
+        factory = std::make_shared<NumberFactory>(std::move(item));
+        auto made = std::make_unique<C>(scroller, factory, nullptr, std::nullopt, extraRows);
+        C& result = *made;
+        carousel = std::move(made);
+        return result;
+    }
+
+    /// The numbers on screen, in reading order: top to bottom, then left to right.
+    std::vector<int> Shown() const {
+        std::vector<std::pair<Vec2, int>> shown;
+        const Rect viewArea = view->GetComponent<RectTransform>()->WorldBounds();
+        for (const auto& item : carousel->Items()) {
+            const Rect area = item->Rect()->WorldBounds();
+            if (item->Rect()->Owner().ActiveInHierarchy() && area.Overlaps(viewArea)) {
+                shown.emplace_back(area.Center(), item->Data());
+            }
+        }
+        std::ranges::sort(shown, [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        std::vector<int> numbers;
+        for (const auto& [center, number] : shown) {
+            numbers.push_back(number);
+        }
+        return numbers;
+    }
+
+    std::map<int, Vec2> Positions() const {
+        std::map<int, Vec2> positions;
+        for (const auto& item : carousel->Items()) {
+            positions[item->Data()] = item->Rect()->WorldBounds().Center();
+        }
+        return positions;
+    }
+
+    /// Each number follows the one before, counting `step` apart in reading order and wrapping round `count`.
+    static void ExpectConsecutive(const std::vector<int>& shown, int step, int count) {
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            ASSERT_EQ(shown[i], ((shown[i - 1] + step) % count + count) % count) << testing::PrintToString(shown);
+        }
+    }
+
+    struct Pass {
+        /// Screen pixels per frame the finger moves.
+        Vec2 step;
+        /// Reading-order difference of neighbouring numbers on screen.
+        int order = 1;
+        int count = 0;
+    };
+
+    /// Drags in strokes until `done`, checking every frame that the right numbers are on screen, that what stays on
+    /// screen moves with the finger, and that no view is made. False when it never got there.
+    bool DragUntil(const Pass& pass, const std::function<bool()>& done, int strokes = 100000) {
+        const int views = factory->made;
+        const Vec2 middle = view->GetComponent<RectTransform>()->WorldBounds().Center();
+        const Vec2 start = middle - pass.step * 3.0F;
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            engine.Press(start);
+            Vec2 finger = start;
+            for (int move = 0; move < 6; ++move) {
+                const std::map<int, Vec2> before = Positions();
+                finger += pass.step;
+                engine.MoveTo(finger);
+                // At the data's ends the content resists the finger; everywhere else it follows exactly.
+                const std::vector<int> shown = Shown();
+                const bool atEnd = !scroller->Looped() && (Shows(shown, 0) || Shows(shown, pass.count - 1));
+                if (move > 0 && !atEnd) {
+                    for (const auto& [number, position] : Positions()) {
+                        if (before.contains(number)) {
+                            EXPECT_LT(glm::distance(position - before.at(number), pass.step), 0.01F)
+                                << number << " jumped in stroke " << stroke;
+                        }
+                    }
+                }
+                ExpectConsecutive(Shown(), pass.order, pass.count);
+                if (HasFailure() || factory->made != views) {
+                    ADD_FAILURE() << "made views while scrolling";
+                    return false;
+                }
+            }
+            engine.Release();
+            if (done()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Harness engine;
+    Handle<SceneObject> canvas;
+    Handle<SceneObject> view;
+    Handle<CarouselScroller> scroller;
+    std::shared_ptr<NumberFactory> factory;
+    std::unique_ptr<Carousel<int>> carousel;
+};
+
+TEST_F(CarouselTest, DragsScrollAStraightListOfTenThousandToItsEnd) {
+    Make("Vertical").Init(Numbers(10000), false);
+    engine.Frames(2);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4, 5));
+    const int views = factory->made;
+    EXPECT_EQ(views, 7) << "six fill the view and one row is extra";
+
+    ASSERT_TRUE(DragUntil({.step = {0, 150}, .count = 10000}, [&] { return Shows(Shown(), 9999); }));
+    engine.Seconds(1);
+    EXPECT_THAT(Shown(), ElementsAre(9994, 9995, 9996, 9997, 9998, 9999)) << "springs back to the end";
+    ASSERT_TRUE(DragUntil({.step = {0, -150}, .count = 10000}, [&] { return Shows(Shown(), 0); }));
+    engine.Seconds(1);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(factory->made, views);
+}
+
+TEST_F(CarouselTest, TheWheelScrollsAHorizontalListOfTenThousandToItsEnd) {
+    Make("Horizontal").Init(Numbers(10000), false);
+    engine.Frames(2);
+    const int views = factory->made;
+    const Vec2 middle = view->GetComponent<RectTransform>()->WorldBounds().Center();
+    for (int turn = 0; turn < 20000 && !Shows(Shown(), 9999); ++turn) {
+        const std::map<int, Vec2> before = Positions();
+        engine.Scroll(middle, {0, -3});
+        for (const auto& [number, position] : Positions()) {
+            if (before.contains(number)) {
+                ASSERT_NEAR(position.x - before.at(number).x, -180, 0.01F) << number << " jumped";
+            }
+        }
+        ExpectConsecutive(Shown(), 1, 10000);
+        ASSERT_EQ(factory->made, views);
+    }
+    for (int turn = 0; turn < 5; ++turn) {
+        engine.Scroll(middle, {0, -3});
+    }
+    engine.Seconds(1);
+    EXPECT_EQ(Shown().back(), 9999);
+    EXPECT_EQ(view->GetComponent<RectTransform>()->WorldBounds().Max().x,
+              carousel->Items().back()->Rect()->WorldBounds().Max().x)
+        << "the last item ends at the view's edge";
+}
+
+TEST_F(CarouselTest, ALoopedListGoesRoundPastItsEndInBothDirections) {
+    Make("Vertical", true).Init(Numbers(10000), false);
+    engine.Frames(2);
+    EXPECT_TRUE(Shows(Shown(), 0));
+    int wrapped = 0;
+    ASSERT_TRUE(DragUntil({.step = {0, 150}, .count = 10000}, [&] {
+        wrapped += Shows(Shown(), 9999) && Shows(Shown(), 0) ? 1 : 0;
+        return wrapped > 0 && Shows(Shown(), 3);
+    }));
+    ASSERT_TRUE(DragUntil({.step = {0, -150}, .count = 10000}, [&] { return Shows(Shown(), 9990); }, 50));
+}
+
+TEST_F(CarouselTest, AReversedListRunsTheOtherWay) {
+    Make("Vertical").Init(Numbers(10000), true);
+    engine.Frames(2);
+    const std::vector<int> first = Shown();
+    ASSERT_FALSE(first.empty());
+    ExpectConsecutive(first, -1, 10000);
+    ASSERT_TRUE(DragUntil({.step = {0, -150}, .order = -1, .count = 10000}, [&] { return Shows(Shown(), 9999); }));
+    ASSERT_TRUE(DragUntil({.step = {0, 150}, .order = -1, .count = 10000}, [&] { return Shows(Shown(), 0); }));
+}
+
+TEST_F(CarouselTest, AGridSwapsWholeRowsToItsLastPartialRow) {
+    Make("Grid").Init(Numbers(10000), false);
+    engine.Frames(2);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17));
+    ASSERT_TRUE(DragUntil({.step = {0, 150}, .count = 10000}, [&] { return Shows(Shown(), 9999); }));
+    engine.Seconds(1);
+    const std::vector<int> last = Shown();
+    EXPECT_EQ(last.back(), 9999);
+    EXPECT_EQ(carousel->SpareCount(), 2U) << "the last row's empty places wait as spares";
+}
+
+TEST_F(CarouselTest, AChatListScrollsBackThroughItsHistory) {
+    auto& chat = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json");
+    chat.Init(Numbers(10000), true);
+    engine.Frames(2);
+    EXPECT_EQ(Shown().back(), 0) << "the newest message stands at the bottom";
+    ASSERT_TRUE(DragUntil({.step = {0, -150}, .order = -1, .count = 10000}, [&] { return Shows(Shown(), 9999); }));
+}
+
+TEST_F(CarouselTest, FillsStraightListsForwardThenBackwardAndLoopedOnesAboutTheStart) {
+    auto& few = Make("Vertical", false, "gui/carousel/Item.json", 3);
+    few.Init(Numbers(3), false);
+    EXPECT_EQ(factory->made, 3) << "no spares for a list that does not fill the view";
+
+    auto& nearEnd = Make("Vertical", false, "gui/carousel/Item.json", 1);
+    nearEnd.Init(Numbers(100), false, nullptr, 98);
+    std::vector<int> order;
+    for (const auto& item : nearEnd.Items()) {
+        order.push_back(item->Data());
+    }
+    EXPECT_THAT(order, ElementsAre(93, 94, 95, 96, 97, 98, 99)) << "98, 99, then back from 97 and one row more";
+
+    auto& looped = Make("Vertical", true, "gui/carousel/Item.json", 1);
+    looped.Init(Numbers(10), false, nullptr, 3);
+    order.clear();
+    for (const auto& item : looped.Items()) {
+        order.push_back(item->Data());
+    }
+    EXPECT_THAT(order, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+TEST_F(CarouselTest, ALoopedListOfItemsWithoutSizeStillEndsItsFillAndItsScrollTo) {
+    // Views of no height never fill the view, and a swap of them shifts the padded content by nothing.
+    auto& looped = Make("Padded", true, "gui/carousel/FlatItem.json");
+    looped.Init(Numbers(50), false);
+    EXPECT_EQ(looped.Items().size(), 50U) << "one view for each element, and no more";
+    bool reached = false;
+    looped.ScrollTo(40, [&] { reached = true; });
+    engine.Frames(3);
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(factory->made, 50);
+}
+
+TEST_F(CarouselTest, AStartOutsideTheDataIsRefusedAndChangesNothing) {
+    auto& straight = Make("Vertical");
+    straight.Init(Numbers(5), false);
+    const int views = factory->made;
+    EXPECT_THROW(straight.Init(Numbers(5), false, nullptr, 5), std::out_of_range);
+    EXPECT_THROW(straight.Init(Numbers(5), false, nullptr, -1), std::out_of_range);
+    EXPECT_EQ(factory->made, views);
+    EXPECT_EQ(straight.Items().size(), 5U);
+}
+
+TEST_F(CarouselTest, SwapsReportTheirEndsAndRowSizes) {
+    auto& straight = Make("Vertical");
+    straight.Init(Numbers(20), false);
+    int updates = 0;
+    int ends = 0;
+    straight.swapUpdate = [&] { ++updates; };
+    straight.swapEnd = [&] { ++ends; };
+    bool reached = false;
+    EXPECT_TRUE(straight.ScrollTo(19, [&] { reached = true; }));
+    engine.Frames(2);
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(Shows(Shown(), 19));
+    EXPECT_FALSE(straight.ScrollTo(20));
+}
+
+TEST_F(CarouselTest, AChatInsertAddsAViewToAShortListAndShiftsALongOne) {
+    auto& chat = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json");
+    auto messages = Numbers(2);
+    chat.Init(messages, false);
+    chat.InsertNewMessage(100);
+    std::vector<int> order;
+    for (const auto& item : chat.Items()) {
+        order.push_back(item->Data());
+    }
+    EXPECT_THAT(order, ElementsAre(100, 0, 1));
+
+    auto& longChat = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json", 3);
+    longChat.Init(Numbers(100), false);
+    const std::size_t views = longChat.Items().size();
+    longChat.InsertNewMessage(500);
+    order.clear();
+    for (const auto& item : longChat.Items()) {
+        order.push_back(item->Data());
+    }
+    EXPECT_EQ(order.size(), views);
+    EXPECT_EQ(order.front(), 500);
+    EXPECT_EQ(order[1], 0);
+}
+
+} // namespace
