@@ -7,7 +7,6 @@
 #include "support/ScriptedPlayer.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
