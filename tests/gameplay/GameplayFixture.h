@@ -11,6 +11,8 @@
 #include "shell/managers/MWorld.h"
 #include "support/Harness.h"
 
+#include <gtest/gtest.h>
+
 namespace Testing {
 
 /// The game's managers, the gameplay systems and a level of the game's own, without the screens.

@@ -1,0 +1,238 @@
+#include "engine/core/Lifetime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/simulation/BulletMath.h"
+#include "engine/physics/simulation/BulletWorld.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Transform.h"
+#include "gameplay/GameplayFixture.h"
+#include "gameplay/components/CBulletInfo.h"
+#include "gameplay/components/CUnitInfo.h"
+#include "gameplay/systems/MBulletsPool.h"
+#include "gameplay/systems/TargetSearch.h"
+#include "shell/configs/CoreConfig.h"
+#include "shell/managers/MConfig.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <deque>
+
+using namespace Engine;
+using Testing::GameplayFixture;
+using Vantoru::Corvane::Components::CBulletInfo;
+using Vantoru::Corvane::Components::CCrowdInfo;
+using Vantoru::Corvane::Components::CUnitInfo;
+using Vantoru::Corvane::Systems::TargetSearch;
+using Vantoru::Pellworth::MBulletsPool;
+using Vantoru::Pellworth::AppManagers::MConfig;
+
+namespace {
+
+constexpr int UnitsPerCrowd = 125;
+/// Crowds of 125 stand on six rings, 5.2 units across; at this spacing their edges are within the units' reach.
+constexpr float CrowdSpacing = 13;
+/// Crowds across a row of the field.
+constexpr int CrowdsPerRow = 4;
+constexpr int LongLived = 1'000'000'000;
+/// Frames before measuring, for the shooting to settle.
+constexpr int WarmUpFrames = 120;
+
+std::string CrowdJson(Vec3 position, int units) {
+    std::string children;
+    for (int i = 0; i < units; ++i) {
+        children += fmt::format(
+            R"({}{{"template": "templates/units/Unit.json", "position": [{}, 0, {}], "components": {{"CUnitInfo": {{"Health": {}}}}}}})",
+            i == 0 ? "" : ",", static_cast<float>(i % 12) * 0.6F, static_cast<float>(i / 12) * 0.6F, LongLived);
+    }
+    return fmt::format(R"({{"template": "templates/CrowdBase.json", "position": [{}, 0, {}], "children": [{}]}})",
+                       position.x, position.z, children);
+}
+
+/// The game on an empty arena wide enough for `crowds` crowds in rows of four columns per row pair.
+struct Arena {
+    explicit Arena(int crowds) {
+        const auto level = game.Load(0);
+        // Only the first level's arena stays.
+        for (const auto child : level->GetTransform().Children()) {
+            if (child->Owner().Name() != "Arena") {
+                Destroy(Handle<Object>(child->Owner()));
+            }
+        }
+        game.engine.Frames(2);
+        const int columns = CrowdsPerRow * (crowds > 8 ? 2 : 1);
+        const int rows = (crowds + columns - 1) / columns;
+        half = {static_cast<float>(columns) * CrowdSpacing / 2, static_cast<float>(rows) * CrowdSpacing / 2};
+        // The crowds' edge is fixed when they register, so the plane grows first.
+        const float scale = (std::max(half.x, half.y) + 4) / 5;
+        level->Plane()->SetLocalScale({scale, 1, scale});
+        for (int i = 0; i < crowds; ++i) {
+            const Vec3 at{(static_cast<float>(i % columns) + 0.5F) * CrowdSpacing - half.x, 0,
+                          (static_cast<float>(i / columns) + 0.5F) * CrowdSpacing - half.y};
+            game.engine.Spawn(CrowdJson(at, UnitsPerCrowd), Handle<Transform>(level->GetTransform()));
+        }
+        game.engine.Frames(2);
+        pool = game.Get<MBulletsPool>();
+    }
+
+    /// Each crowd sways on a small circle of its own, so that the fight never stands still.
+    void Steer(float seconds) {
+        int index = 0;
+        for (const auto crowd : game.Crowds()) {
+            const float angle = seconds * 2 + static_cast<float>(index++);
+            crowd->MovementDirection.SetValue(Vec3(std::sin(angle), 0, std::cos(angle)) * 0.3F);
+        }
+    }
+
+    /// Bullets that missed would fly on until the round's end; here they end at the field's edge.
+    void CollectStrays() const {
+        for (const auto bullet : pool->Bullets()) {
+            const Vec3 at = bullet->GetTransform().Position();
+            if (std::abs(at.x) > half.x + 4 || std::abs(at.z) > half.y + 4) {
+                bullet->Owner().SetActive(false);
+            }
+        }
+    }
+
+    void Frame(float& seconds) {
+        Steer(seconds);
+        CollectStrays();
+        game.engine.Frame(Time::PhysicsStepLength);
+        seconds += Time::PhysicsStepLength;
+    }
+
+    GameplayFixture game;
+    Vec2 half{0};
+    Handle<MBulletsPool> pool;
+};
+
+int InFlight(const MBulletsPool& pool) {
+    return static_cast<int>(
+        std::ranges::count_if(pool.Bullets(), [](const auto& bullet) { return bullet->Owner().ActiveInHierarchy(); }));
+}
+
+/// One whole frame without drawing, with one physics step: units in crowds of 125 that move, aim and shoot.
+void Fight(benchmark::State& state) {
+    const int crowds = static_cast<int>(state.range(0)) / UnitsPerCrowd;
+    Arena arena(crowds);
+    float seconds = 0;
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        arena.Frame(seconds);
+    }
+    double bullets = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        arena.Frame(seconds);
+        bullets += InFlight(*arena.pool);
+    }
+    state.counters["bullets"] = {bullets, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(Fight)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+/// What a fight frame cannot go below: as many units and bullets as bare Bullet colliders, and a search that
+/// compares every pair over plain arrays. `Fight/1000` may cost twice as much.
+void FightFloor(benchmark::State& state) {
+    constexpr int Units = 1;
+    constexpr int Shots = 2;
+    constexpr float ShotWayPerStep = 0.3F;
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const float side = std::sqrt(static_cast<float>(count) / UnitsPerCrowd) * CrowdSpacing;
+    RandomSource random(1);
+    const auto anywhere = [&] { return Vec3{random.Range(0.0F, side), 0, random.Range(0.0F, side)}; };
+    std::vector<TargetSearch::Seeker> seekers;
+    std::vector<Vec3> shots;
+    std::vector<Vec3> ways;
+    for (std::size_t i = 0; i < count; ++i) {
+        seekers.push_back({anywhere(), static_cast<std::uint32_t>(i / UnitsPerCrowd), 6, true});
+        shots.push_back(anywhere());
+        ways.push_back(Math::FromEuler({0, random.Range(0.0F, 360.0F), 0}) * Axis::Forward * ShotWayPerStep);
+    }
+    btCapsuleShape capsule(0.35F, 1.1F);
+    btSphereShape sphere(0.15F);
+    std::deque<btCollisionObject> unitBodies;
+    std::deque<btCollisionObject> shotBodies;
+    BulletWorld bullet;
+    const auto add = [&](btCollisionObject& object, btCollisionShape& shape, Vec3 position, int group, int mask) {
+        object.setCollisionShape(&shape);
+        object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        object.setWorldTransform(ToBullet(position, {}));
+        bullet.world.addCollisionObject(&object, group, mask);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        add(unitBodies.emplace_back(), capsule, seekers[i].position, Units, Shots);
+        add(shotBodies.emplace_back(), sphere, shots[i], Shots, Units);
+    }
+    std::vector<int> targets(count, TargetSearch::None);
+
+    for ([[maybe_unused]] auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            shots[i] = glm::mod(shots[i] + ways[i], side);
+            shotBodies[i].getWorldTransform().setOrigin(ToBullet(shots[i]));
+        }
+        bullet.world.performDiscreteCollisionDetection();
+        TargetSearch::FindPlain(seekers, targets);
+        benchmark::DoNotOptimize(targets.data());
+    }
+}
+BENCHMARK(FightFloor)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+constexpr std::string_view TriplePoint = R"({
+  "template": "templates/bonuses/Multi.json",
+  "components": { "CSpawnPoint": { "bonus": { "bonusType": "Multi", "modificator": 3 }, "coolDown": 1000 } }
+})";
+
+/// The frame in which a crowd takes an x3 point: twice its units are made, join it and take their rings.
+void Multiply(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    Arena arena(0);
+    const auto level = arena.game.Level();
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        const auto crowdObject =
+            arena.game.engine.Spawn(CrowdJson({-10, 0, 0}, units), Handle<Transform>(level->GetTransform()));
+        const auto point = arena.game.engine.Spawn(TriplePoint, Handle<Transform>(level->GetTransform()));
+        point->GetTransform().SetPosition({10, 0, 0});
+        arena.game.engine.Frames(40);
+        const auto crowd = crowdObject->GetComponent<CCrowdInfo>();
+        crowd->GetTransform().SetPosition({10, 0, 0});
+        const int before = crowd->Units.Count();
+        state.ResumeTiming();
+
+        arena.game.engine.Frame(Time::PhysicsStepLength);
+
+        state.PauseTiming();
+        if (crowd->Units.Count() != 3 * before) {
+            state.SkipWithError("the point was not taken in the measured frame");
+            break;
+        }
+        Destroy(Handle<Object>(crowdObject));
+        Destroy(Handle<Object>(point));
+        arena.game.engine.Frames(2);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Multiply)->Arg(300)->Unit(benchmark::kMillisecond);
+
+/// Only copying the unit templates that an x3 point makes for a crowd of that size, with their death effects.
+/// `Multiply/300` may cost twice as much.
+void MultiplyFloor(benchmark::State& state) {
+    const int copies = 2 * static_cast<int>(state.range(0));
+    Arena arena(0);
+    const auto core = arena.game.Get<MConfig>()->Core();
+    std::vector<Handle<CUnitInfo>> made;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int i = 0; i < copies; ++i) {
+            const auto unit = made.emplace_back(Instantiate(core->UnitPref(), Vec3(10, 0, 0)));
+            Instantiate(core->FxPref(), Handle<Transform>(unit->GetTransform()));
+        }
+        state.PauseTiming();
+        for (const auto unit : made) {
+            Destroy(Handle<Object>(unit->Owner()));
+        }
+        made.clear();
+        arena.game.engine.Frames(2);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MultiplyFloor)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
