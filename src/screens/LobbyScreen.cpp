@@ -1,11 +1,13 @@
 #include "screens/LobbyScreen.h"
 
 #include "engine/content/Describe.h"
+#include "engine/core/Application.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/managers/Managers.h"
 #include "framework/modules/Modules.h"
 #include "gui/core/stack/CGUI.h"
 #include "screens/CollectionScreen.h"
+#include "screens/DevPanel.h"
 #include "screens/LevelToggle.h"
 #include "screens/SpecialButton.h"
 #include "shell/managers/MData.h"
@@ -19,6 +21,7 @@ using Tarnwick::Common::ManagersCore::Managers::ResolveAsync;
 
 ENGINE_DESCRIBE(LobbyScreen, Vantoru::Gui::GuiController, "Vantoru.Pellworth.Gui.LobbyScreen") {
     type.Field("collectionBtn", &LobbyScreen::collectionBtn);
+    type.Field("devPanelBtn", &LobbyScreen::devPanelBtn);
     type.Field("playBtn", &LobbyScreen::playBtn);
     type.Field("levelToggles", &LobbyScreen::levelToggles);
 }
@@ -44,6 +47,12 @@ Task<> LobbyScreen::Init() {
             .Subscribe([gui = _gui] {
                 gui->GuiManager.Value()->Show<CollectionScreen>(Vantoru::Gui::DisplayMode::DialogHideScreen);
             })
+            .AddTo(ButtonBindings());
+    }
+    if (devPanelBtn) {
+        devPanelBtn->Owner().SetActive(Application::IsDevelopmentBuild);
+        devPanelBtn->Clicked()
+            .Subscribe([gui = _gui] { gui->GuiManager.Value()->Show<DevPanel>(Vantoru::Gui::DisplayMode::Dialog); })
             .AddTo(ButtonBindings());
     }
 }

@@ -35,6 +35,8 @@ protected:
 
 private:
     Handle<Button> collectionBtn;
+    /// Only a development build shows it; it opens the developer panel.
+    Handle<Button> devPanelBtn;
     Handle<SpecialButton> playBtn;
     /// In display order; may be empty.
     std::vector<Handle<LevelToggle>> levelToggles;

@@ -4,12 +4,14 @@
 #include "screens/CheatMenu.h"
 #include "screens/CheatsScreen.h"
 #include "screens/CollectionScreen.h"
+#include "screens/DevPanel.h"
 #include "screens/FailScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LevelToggle.h"
 #include "screens/LobbyScreen.h"
 #include "screens/RateUsScreen.h"
 #include "screens/SpecialButton.h"
+#include "screens/UICollectionItem.h"
 #include "screens/WinScreen.h"
 #include "screens/widgets/LevelLabel.h"
 #include "screens/widgets/MoneyLabel.h"
@@ -21,9 +23,9 @@ namespace Vantoru::Pellworth::Gui {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<LobbyScreen, LevelToggle, GameScreen, WinScreen, FailScreen, RateUsScreen>();
     types.Add<LevelLabel, MoneyLabel, SettingsMenu, UpgradeButton>();
-    types.Add<CollectionScreen>();
+    types.Add<CollectionScreen, UICollectionItem>();
     types.Add<SpecialButton>();
-    types.Add<CheatsScreen, CheatMenu, CheatItemView>();
+    types.Add<CheatsScreen, CheatMenu, CheatItemView, DevPanel>();
 }
 
 } // namespace Vantoru::Pellworth::Gui

@@ -13,6 +13,7 @@
 #include "gui/core/stack/CGUI.h"
 #include "screens/LobbyScreen.h"
 #include "shell/app/AppParameters.h"
+#include "shell/graphics/CQM.h"
 #include "shell/managers/MWorld.h"
 
 namespace Vantoru::Pellworth::AppCores {
@@ -56,6 +57,12 @@ void AppCore::SetAppParameters() {
 
 Task<> AppCore::StartUp() {
     SetAppParameters();
+    // The quality level is read or recommended once, after the frame rate that it may change has been set.
+    const std::shared_ptr<GameGraphics::CQM> quality =
+        co_await Tarnwick::Common::Modules::All().ResolveAsync<GameGraphics::CQM>();
+    if (quality && quality->QualityManager.Value()) {
+        quality->QualityManager.Value()->InitManager();
+    }
     co_await Managers::AllManagersRegistration();
     co_await Ombrix::Core::Systems::AllSystemsInitialization();
     if (AppParameters::LoadLevelInMenu()) {

@@ -4,7 +4,11 @@
 #include "framework/modules/data/DataManager.h"
 #include "shell/managers/SkinItemData.h"
 
+#include <memory>
+
 namespace Vantoru::Pellworth::AppManagers {
+
+class CollectionItem;
 
 /// The player's progress and settings. Each value is written to the preferences as it changes.
 class MData : public Tarnwick::Common::Modules::Data::DataManager<MData> {
@@ -25,6 +29,8 @@ public:
     ReactiveCollection<int> UpgradeLevels;
     /// Raised after an upgrade has been bought.
     ReactiveCommand<> OnUpgrade;
+    /// Raised by the collection once a bought skin has been shown unlocked; the unlock is saved at the purchase.
+    ReactiveCommand<std::shared_ptr<CollectionItem>> OnItemUnlocked;
     ReactiveProperty<int> RoundsPlayed;
     ReactiveProperty<int> WinsInARow;
     ReactiveProperty<int> LosesInARow;

@@ -1,0 +1,308 @@
+#include "engine/platform/Input.h"
+#include "engine/ui/canvas/OpacityGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/PagedScrollView.h"
+#include "playthrough/GameFixture.h"
+#include "screens/CollectionScreen.h"
+#include "screens/UICollectionItem.h"
+#include "shell/managers/MCollection.h"
+#include "shell/managers/MData.h"
+
+using namespace Testing;
+using namespace testing;
+using namespace Vantoru::Pellworth;
+using AppManagers::CollectionItem;
+using AppManagers::MCollection;
+using AppManagers::MData;
+using Gui::CollectionScreen;
+using Gui::UICollectionItem;
+
+namespace {
+
+class Collection : public GameTest {
+protected:
+    explicit Collection(HarnessSettings settings = {}) : GameTest(std::move(settings)) { StartUp(); }
+
+    void Open() {
+        engine.Tap("LobbyScreen/Skins");
+        ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<CollectionScreen>()); }, 5));
+    }
+
+    static bool Open(Engine::Handle<CollectionScreen> screen) {
+        if (!screen) {
+            return false;
+        }
+        const auto group = screen->GetComponent<Engine::OpacityGroup>();
+        return group->Alpha() >= 1 && group->Interactable();
+    }
+
+    /// The cells of the shown screen, page by page.
+    static std::vector<Engine::Handle<UICollectionItem>> Cells() {
+        return Shown<CollectionScreen>()->Owner().GetComponentsInChildren<UICollectionItem>();
+    }
+
+    static Engine::Handle<UICollectionItem> Cell(int id) {
+        for (const auto cell : Cells()) {
+            if (cell->Id() == id) {
+                return cell;
+            }
+        }
+        return {};
+    }
+
+    void TapCell(int id) {
+        engine.Tap(Cell(id)->GetComponent<Engine::RectTransform>()->WorldBounds().Center());
+        engine.Frame();
+    }
+
+    static Engine::Handle<Engine::Button> Button(std::string_view name) {
+        return Shown<CollectionScreen>()->Owner().Find(fmt::format("Content/{}", name))->GetComponent<Engine::Button>();
+    }
+
+    static std::string Price() {
+        return Shown<CollectionScreen>()->Owner().Find("Content/Buy/Price")->GetComponent<Engine::Text>()->GetText();
+    }
+
+    static std::vector<int> Selected() {
+        std::vector<int> ids;
+        for (const auto cell : Cells()) {
+            if (cell->selectedView->ActiveSelf()) {
+                ids.push_back(cell->Id());
+            }
+        }
+        return ids;
+    }
+
+    static int Highlighted() {
+        return static_cast<int>(
+            std::ranges::count_if(Cells(), [](const auto cell) { return cell->searchBorder->GetColor().a > 0; }));
+    }
+
+    static std::vector<int> UnlockedIds() {
+        std::vector<int> ids;
+        const auto& data = Get<MData>()->SkinItemsData;
+        for (int id = 0; id < data.Count(); ++id) {
+            if (data[id].IsUnlocked) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+
+    void Swipe(float dx) {
+        const Engine::Vec2 centre = Harness::CenterOf("CollectionScreen/Content/Viewport");
+        engine.Drag(centre, centre + Engine::Vec2{dx, 0});
+        engine.Release();
+        engine.Seconds(0.5);
+    }
+};
+
+TEST_F(Collection, ShowsTwoPagesOfNineWithOnlyTheFirstSkinUnlockedAndSelected) {
+    Open();
+    EXPECT_THAT(Cells(), SizeIs(18));
+    EXPECT_EQ(Get<MCollection>()->Items[1][0]->Id(), 9);
+    EXPECT_THAT(Selected(), ElementsAre(0));
+    EXPECT_FALSE(Cell(0)->lockedView->ActiveSelf());
+    EXPECT_TRUE(Cell(1)->lockedView->ActiveSelf());
+    EXPECT_EQ(Price(), "120");
+    EXPECT_FALSE(Button("Buy")->Interactable());
+}
+
+TEST_F(Collection, PricesFollowThePageListAndStayAtItsLastEntry) {
+    const auto collection = Get<MCollection>();
+    const std::vector<int> expected{120, 200, 300, 450, 600, 800, 800, 800};
+    for (int unlocked = 1; unlocked <= static_cast<int>(expected.size()); ++unlocked) {
+        EXPECT_EQ(collection->GetPrice(0), expected[static_cast<std::size_t>(unlocked - 1)]) << unlocked << " unlocked";
+        Get<MData>()->Money.SetValue(10000);
+        collection->OnBuyRandomSkinItem(0);
+    }
+    EXPECT_TRUE(collection->GetLockedItems().size() == 9);
+    const int money = Get<MData>()->Money.Value();
+    collection->OnBuyRandomSkinItem(0);
+    EXPECT_EQ(Get<MData>()->Money.Value(), money) << "a page with nothing locked takes no money";
+}
+
+TEST_F(Collection, APurchaseWithoutEnoughMoneyOrWithoutAChoosableSkinTakesNothing) {
+    const auto collection = Get<MCollection>();
+    std::vector<std::shared_ptr<CollectionItem>> bought;
+    const Engine::Disposable listening =
+        collection->OnItemBought.Subscribe([&](const auto& item) { bought.push_back(item); });
+
+    Get<MData>()->Money.SetValue(119);
+    collection->OnBuyRandomSkinItem(0);
+    EXPECT_EQ(Get<MData>()->Money.Value(), 119);
+
+    // A page whose locked skins all weigh nothing.
+    MCollection::Page& page = collection->Items[1];
+    const std::vector<std::shared_ptr<CollectionItem>> skins = page.Items();
+    page.Clear();
+    for (const auto& skin : skins) {
+        page.Add(std::make_shared<CollectionItem>(skin->Id(), skin->Preview(), 0, false));
+    }
+    Get<MData>()->Money.SetValue(5000);
+    collection->OnBuyRandomSkinItem(1);
+    EXPECT_EQ(Get<MData>()->Money.Value(), 5000);
+    EXPECT_THAT(bought, IsEmpty());
+    EXPECT_THAT(UnlockedIds(), ElementsAre(0));
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("No skin of page 1 can be bought")));
+}
+
+TEST_F(Collection, HeavierSkinsComeFirstMoreOften) {
+    const auto collection = Get<MCollection>();
+    MCollection::Page& page = collection->Items[1];
+    const std::vector<std::shared_ptr<CollectionItem>> skins = page.Items();
+    const std::vector<int> weights{0, 0, 0, 0, 0, 0, 1, 1, 8};
+    int heavyFirst = 0;
+    constexpr int Tries = 400;
+    for (int i = 0; i < Tries; ++i) {
+        page.Clear();
+        for (std::size_t s = 0; s < skins.size(); ++s) {
+            page.Add(std::make_shared<CollectionItem>(skins[s]->Id(), skins[s]->Preview(), weights[s], false));
+        }
+        Get<MData>()->Money.SetValue(5000);
+        std::shared_ptr<CollectionItem> first;
+        const auto once = collection->OnItemBought.Subscribe([&](const auto& item) { first = item; });
+        collection->OnBuyRandomSkinItem(1);
+        once.Dispose();
+        heavyFirst += first->Id() == skins[8]->Id() ? 1 : 0;
+    }
+    EXPECT_NEAR(heavyFirst / double(Tries), 0.8, 0.07);
+}
+
+TEST_F(Collection, BuyingRunsTheRouletteThenUnlocksSelectsAndRaisesThePrice) {
+    Get<MData>()->Money.SetValue(130);
+    Open();
+    std::vector<int> flashes;
+    engine.Tap("CollectionScreen/Content/Buy");
+    ASSERT_TRUE(Shown<CollectionScreen>()->InRoulette());
+    EXPECT_EQ(Get<MData>()->Money.Value(), 10);
+    EXPECT_FALSE(Button("Close")->Interactable());
+    EXPECT_FALSE(Button("Buy")->Interactable());
+    // One flash per locked cell and ten more, none twice in a row.
+    int last = -1;
+    while (Shown<CollectionScreen>()->InRoulette()) {
+        for (const auto cell : Cells()) {
+            if (cell->searchBorder->GetColor().a > 0 && cell->Id() != last) {
+                EXPECT_FALSE(cell->IsUnlocked.Value() && cell->Id() == 0);
+                flashes.push_back(last = cell->Id());
+            }
+        }
+        engine.Frame();
+    }
+    EXPECT_GE(flashes.size(), 8U);
+    EXPECT_LE(flashes.size(), 18U);
+    const std::vector<int> owned = UnlockedIds();
+    ASSERT_THAT(owned, SizeIs(2));
+    EXPECT_THAT(Selected(), ElementsAre(owned[1]));
+    EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), owned[1]);
+    EXPECT_FALSE(Cell(owned[1])->lockedView->ActiveSelf());
+    EXPECT_EQ(Price(), "200");
+    EXPECT_TRUE(Button("Close")->Interactable());
+    EXPECT_FALSE(Button("Buy")->Interactable());
+    EXPECT_EQ(Highlighted(), 0);
+}
+
+TEST_F(Collection, BuyingTheLastLockedSkinOfAPageSkipsTheRouletteAndHidesTheButton) {
+    auto& data = Get<MData>()->SkinItemsData;
+    for (int id = 0; id < 8; ++id) {
+        data.Set(id, {.IsUnlocked = true});
+    }
+    Get<MCollection>()->InitSkins();
+    Get<MData>()->Money.SetValue(800);
+    Open();
+    engine.Tap("CollectionScreen/Content/Buy");
+    EXPECT_FALSE(Shown<CollectionScreen>()->InRoulette());
+    EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), 8);
+    EXPECT_FALSE(Button("Buy")->Owner().ActiveSelf());
+}
+
+TEST_F(Collection, ClosingDuringTheRouletteStillUnlocksAndSelectsAndLeavesNothingBehind) {
+    for (const bool byBackKey : {true, false}) {
+        Get<MData>()->Money.SetValue(Get<MCollection>()->GetPrice(0));
+        Open();
+        engine.Tap("CollectionScreen/Content/Buy");
+        engine.Seconds(0.3);
+        ASSERT_TRUE(Shown<CollectionScreen>()->InRoulette());
+        const std::size_t before = UnlockedIds().size();
+        if (byBackKey) {
+            engine.PressKey(Engine::Key::Escape);
+        } else {
+            Shown<CollectionScreen>()->Close();
+        }
+        engine.Seconds(1);
+        EXPECT_FALSE(Shown<CollectionScreen>());
+        const std::vector<int> owned = UnlockedIds();
+        EXPECT_EQ(owned.size(), before);
+        EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), owned.back());
+
+        Open();
+        EXPECT_TRUE(Button("Close")->Interactable());
+        EXPECT_EQ(Highlighted(), 0);
+        EXPECT_THAT(Selected(), ElementsAre(owned.back()));
+        EXPECT_FALSE(Cell(owned.back())->lockedView->ActiveSelf());
+        engine.Tap("CollectionScreen/Content/Close");
+        engine.Seconds(1);
+    }
+}
+
+TEST_F(Collection, TurningThePageDuringTheRouletteKeepsTheBuyButtonOff) {
+    Get<MData>()->Money.SetValue(5000);
+    Open();
+    engine.Tap("CollectionScreen/Content/Buy");
+    Swipe(-600);
+    ASSERT_TRUE(Shown<CollectionScreen>()->InRoulette());
+    EXPECT_EQ(Price(), "900");
+    EXPECT_FALSE(Button("Buy")->Interactable());
+    ASSERT_TRUE(engine.RunUntil([] { return !Shown<CollectionScreen>()->InRoulette(); }, 10));
+    EXPECT_TRUE(Button("Buy")->Interactable());
+}
+
+TEST_F(Collection, SwipingTurnsPagesAndTheirPrices) {
+    Get<MData>()->Money.SetValue(1000);
+    Open();
+    const auto scroll =
+        Shown<CollectionScreen>()->Owner().Find("Content/Viewport")->GetComponent<Engine::PagedScrollView>();
+    Swipe(-600);
+    EXPECT_EQ(scroll->CurrentPage(), 1);
+    EXPECT_EQ(Price(), "900");
+    EXPECT_TRUE(Button("Buy")->Interactable());
+    Get<MData>()->Money.SetValue(899);
+    engine.Frame();
+    EXPECT_FALSE(Button("Buy")->Interactable());
+    Swipe(600);
+    EXPECT_EQ(scroll->CurrentPage(), 0);
+    EXPECT_EQ(Price(), "120");
+    EXPECT_TRUE(Button("Buy")->Interactable());
+}
+
+TEST_F(Collection, OnlyUnlockedCellsTakeTapsAndOnlyTheSelectedOneIsMarked) {
+    Get<MData>()->SkinItemsData.Set(4, {.IsUnlocked = true});
+    Get<MCollection>()->InitSkins();
+    Open();
+    TapCell(3);
+    EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), 0);
+    TapCell(4);
+    EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), 4);
+    EXPECT_THAT(Selected(), ElementsAre(4));
+    TapCell(0);
+    EXPECT_THAT(Selected(), ElementsAre(0));
+}
+
+class SavedSelection : public Collection, public WithParamInterface<const char*> {
+protected:
+    SavedSelection() : Collection({.preferences = GetParam()}) {}
+};
+
+TEST_P(SavedSelection, AnUnknownOrLockedSavedSkinGivesWayToTheFirst) {
+    EXPECT_FALSE(Get<MCollection>()->SelectedItem.Value() && Get<MCollection>()->SelectedItem.Value()->IsUnlocked());
+    Open();
+    EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), 0);
+    EXPECT_THAT(Selected(), ElementsAre(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Collection, SavedSelection,
+                         Values(R"({"SelectedSkinId": 99})", R"({"SelectedSkinId": -1})", R"({"SelectedSkinId": 5})"));
+
+} // namespace
