@@ -3,9 +3,18 @@
 #include "gui/core/controllers/GuiController.h"
 
 #include <memory>
+#include <vector>
 
 namespace Tarnwick::Common::Modules::Input {
 struct CInput;
+}
+
+namespace Vantoru::Corvane::Components {
+class CCrowdInfo;
+}
+
+namespace Vantoru::Pellworth {
+class CrowdInfoView;
 }
 
 namespace Vantoru::Pellworth::AppManagers {
@@ -17,14 +26,28 @@ class MWorld;
 
 namespace Vantoru::Pellworth::Gui {
 
-/// The screen of a running round. It takes what the round's views need when it is shown.
+/// The screen of a running round: it hands the level's crowds to the crowd views and keeps their leaderboard
+/// ranked by unit count.
 class GameScreen : public Vantoru::Gui::GuiController {
     ENGINE_TYPE(GameScreen);
 
+public:
+    /// Also empties the crowd views.
+    void Dispose() override;
+
+    /// The level's crowds by unit count, largest first; equal counts keep their list order. Gone ones are left out.
+    static std::vector<Handle<Corvane::Components::CCrowdInfo>>
+    Ranked(const std::vector<Handle<Corvane::Components::CCrowdInfo>>& crowds);
+
 protected:
+    void WhenCreated() override;
     Task<> Init() override;
 
 private:
+    /// Ranks the current level's crowds into the leaderboard rows.
+    void RenewLeaders() const;
+
+    Handle<CrowdInfoView> _crodsView;
     Handle<AppManagers::MWorld> _world;
     Handle<AppManagers::MCamera> _cam;
     Handle<AppManagers::MGame> _game;

@@ -1,0 +1,281 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/modules/Modules.h"
+#include "framework/modules/input/CInput.h"
+#include "gameplay/components/CCrowdInfo.h"
+#include "gameplay/components/CPlayerInputHandlingInfo.h"
+#include "gameplay/components/LevelData.h"
+#include "gameplay/systems/CSTimer.h"
+#include "gameplay/views/PlaceView.h"
+#include "gameplay/views/PointerArrow.h"
+#include "playthrough/GameFixture.h"
+#include "screens/FailScreen.h"
+#include "screens/GameScreen.h"
+#include "screens/LobbyScreen.h"
+#include "screens/WinScreen.h"
+#include "shell/app/AppParameters.h"
+#include "shell/managers/MData.h"
+#include "shell/managers/MWorld.h"
+
+#include <filesystem>
+
+using namespace Testing;
+using namespace testing;
+using namespace Vantoru::Pellworth;
+using Engine::Handle;
+using Engine::Vec2;
+using Engine::Vec3;
+using Vantoru::Corvane::Components::CCrowdInfo;
+using Vantoru::Corvane::Components::CPlayerInputHandlingInfo;
+
+namespace {
+
+using Crowds = std::vector<Handle<CCrowdInfo>>;
+/// Where the player's crowd should head, in world space; none to stand.
+using Aim = std::function<std::optional<Vec3>()>;
+
+enum class Ending { Won, Lost, Neither };
+
+Crowds LevelCrowds() {
+    const auto level = Tarnwick::Common::ManagersCore::Managers::Resolve<AppManagers::MWorld>()->CurrentLevel.Value();
+    Crowds crowds = level ? level->CrowdsList().Items() : Crowds();
+    std::erase_if(crowds, [](const auto& crowd) { return !crowd; });
+    return crowds;
+}
+
+Handle<CCrowdInfo> Player() {
+    for (const auto& crowd : LevelCrowds()) {
+        if (crowd->GetComponent<CPlayerInputHandlingInfo>()) {
+            return crowd;
+        }
+    }
+    return {};
+}
+
+Crowds Bots() {
+    Crowds bots = LevelCrowds();
+    std::erase_if(bots, [](const auto& crowd) { return crowd->template GetComponent<CPlayerInputHandlingInfo>(); });
+    return bots;
+}
+
+Vec3 Where(const Handle<CCrowdInfo>& crowd) {
+    return crowd->GetTransform().Position();
+}
+
+/// The nearest bot, to run at.
+std::optional<Vec3> NearestBot(Vec3 from) {
+    std::optional<Vec3> nearest;
+    for (const auto& bot : Bots()) {
+        if (!nearest || glm::distance(Where(bot), from) < glm::distance(*nearest, from)) {
+            nearest = Where(bot);
+        }
+    }
+    return nearest;
+}
+
+/// Of a few spots inside the rim, the one farthest from every bot, to run to.
+std::optional<Vec3> AwayFromBots(Vec3 /*from*/) {
+    constexpr float Inner = 13;
+    Vec3 best{0, 0, 0};
+    float bestRoom = -1;
+    for (const float x : {-Inner, 0.0F, Inner}) {
+        for (const float z : {-Inner, 0.0F, Inner}) {
+            float room = std::numeric_limits<float>::max();
+            for (const auto& bot : Bots()) {
+                room = std::min(room, glm::distance(Where(bot), Vec3(x, 0, z)));
+            }
+            if (room > bestRoom) {
+                best = {x, 0, z};
+                bestRoom = room;
+            }
+        }
+    }
+    return best;
+}
+
+/// Visits `stops` in turn, each until the crowd is within a unit of it, then goes where `then` says.
+Aim Via(std::vector<Vec3> stops, std::optional<Vec3> (*then)(Vec3)) {
+    return [stops = std::move(stops), then, next = std::size_t{0}]() mutable -> std::optional<Vec3> {
+        const Vec3 at = Where(Player());
+        while (next < stops.size() && glm::distance(at, stops[next]) < 1) {
+            ++next;
+        }
+        return next < stops.size() ? std::optional(stops[next]) : then(at);
+    };
+}
+
+/// Rounds on the real levels played with nothing but the pointer: taps on the buttons, and a finger held on the
+/// arena that steers the player's crowd.
+class ByPointer : public GameTest {
+protected:
+    /// Where the finger goes down to steer, in screen pixels from the bottom left.
+    static constexpr Vec2 Touch{540, 700};
+    /// How far from the joystick's anchor the finger leans: past its dead zone, within its leash.
+    static constexpr float Lean = 100;
+
+    /// Starts the game with the 0-based level saved.
+    void StartAt(int level) {
+        if (level == 0) {
+            StartUp();
+            return;
+        }
+        StartUp();
+        Get<AppManagers::MData>()->Level.SetValue(level);
+        Restart();
+    }
+
+    static Ending Result() {
+        if (Shown<Gui::WinScreen>()) {
+            return Ending::Won;
+        }
+        return Shown<Gui::FailScreen>() ? Ending::Lost : Ending::Neither;
+    }
+
+    /// Holds the finger down and leans it each frame towards what `aim` gives, until a result screen shows or
+    /// `limitSeconds` pass; then lets go.
+    Ending Steer(const Aim& aim, const std::function<void()>& eachFrame = {}, double limitSeconds = 75) {
+        engine.Press(Touch);
+        const auto input = Tarnwick::Common::Modules::All().Resolve<Tarnwick::Common::Modules::Input::CInput>();
+        for (const double end = Engine::Time::Now() + limitSeconds;
+             Result() == Ending::Neither && Engine::Time::Now() < end;) {
+            const Handle<CCrowdInfo> player = Player();
+            const std::optional<Vec3> target = player ? aim() : std::nullopt;
+            Vec2 lean{0, 0};
+            if (target) {
+                const Vec3 towards = *target - Where(player);
+                // The camera looks along +z from behind the crowd: up the screen is forward on the ground.
+                lean = Engine::Math::Normalized(Vec2(towards.x, towards.z)) * Lean;
+            }
+            engine.MoveTo(input->DynamicJoystickInputStartPoint.Value() + lean);
+            if (eachFrame && Result() == Ending::Neither) {
+                eachFrame();
+            }
+        }
+        engine.Release();
+        return Result();
+    }
+
+    /// Taps PLAY and steers the round to its end; the seconds from the start to the result screen.
+    std::pair<Ending, double> PlayRound(const Aim& aim, const std::function<void()>& eachFrame = {}) {
+        const double start = Engine::Time::Now();
+        Play();
+        // The lobby, and the fade of a level placed on launch, take the touch until they have gone.
+        const Handle<Engine::OpacityGroup> fade =
+            Engine::Scene::Current().Find("Canvas/Fade")->GetComponent<Engine::OpacityGroup>();
+        EXPECT_TRUE(engine.RunUntil([&] { return !Shown<Gui::LobbyScreen>() && fade->Alpha() <= 0; }, 3));
+        const Ending ending = Steer(aim, eachFrame);
+        return {ending, Engine::Time::Now() - start};
+    }
+
+    void Save(std::string_view name) const {
+        if (const char* folder = std::getenv("CORVANE_CAPTURES")) {
+            engine.SavePng(std::filesystem::path(folder) / fmt::format("round-{}.png", name));
+        }
+    }
+};
+
+/// The names on the shown rows of the leaderboard, top down.
+std::vector<std::string> Leaderboard() {
+    std::vector<std::string> names;
+    for (const auto& row : Engine::Scene::Current().FindComponents<PlaceView>()) {
+        if (row->Owner().ActiveInHierarchy()) {
+            names.push_back(row->Owner().Find("Name")->GetComponent<Engine::Text>()->GetText());
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> NamesBySize() {
+    std::vector<std::string> names;
+    for (const auto& crowd : Gui::GameScreen::Ranked(LevelCrowds())) {
+        names.push_back(crowd->userName);
+    }
+    return names;
+}
+
+TEST_F(ByPointer, DestroyingTheBotsWinsTheRound) {
+    StartAt(0);
+    const auto [ending, seconds] = PlayRound(Via({{0, 0, -2}}, NearestBot));
+    EXPECT_EQ(ending, Ending::Won);
+    EXPECT_THAT(Bots(), IsEmpty());
+    EXPECT_LT(seconds, 30);
+}
+
+TEST_F(ByPointer, BeingDestroyedLosesTheRound) {
+    // The fourteenth level has a bot twice the player's size straight ahead.
+    StartAt(13);
+    const auto [ending, seconds] = PlayRound(Via({}, NearestBot));
+    EXPECT_EQ(ending, Ending::Lost);
+    EXPECT_FALSE(Player());
+    EXPECT_LT(seconds, 30);
+}
+
+TEST_F(ByPointer, AtTheEndOfTheTimeTheLargerCrowdWins) {
+    // On the first level: take every point and keep away from the bot, which then stays the smaller.
+    StartUp();
+    const auto [ending, seconds] = PlayRound(Via({{-5, 0, -4}, {0, 0, -2}, {5, 0, -4}}, AwayFromBots));
+    EXPECT_EQ(ending, Ending::Won);
+    EXPECT_THAT(Bots(), Not(IsEmpty()));
+    EXPECT_GT(seconds, 61);
+    // Run out, rather than stopped by a win or a loss.
+    EXPECT_EQ(Shown<Vantoru::Tressel::Systems::CSTimer>()->Time.Value(), -1);
+}
+
+/// One whole game of its own, to play beside the test's.
+class AnotherGame : public ByPointer {
+public:
+    void TestBody() override {}
+
+    /// The player's place and every crowd's size, each half second of a round on the first level.
+    std::vector<std::string> Trace() {
+        StartUp();
+        std::vector<std::string> trace;
+        int frame = 0;
+        PlayRound(Via({{0, 0, -2}}, NearestBot), [&] {
+            if (++frame % 30 == 0) {
+                std::string line = fmt::format("{:.3f} {:.3f}", Where(Player()).x, Where(Player()).z);
+                for (const auto& crowd : LevelCrowds()) {
+                    line += fmt::format(" {}", crowd->Units.Count());
+                }
+                trace.push_back(std::move(line));
+            }
+        });
+        return trace;
+    }
+};
+
+TEST(Repeatability, TheSameSeedAndInputGiveTheSameRound) {
+    const std::vector<std::string> first = AnotherGame().Trace();
+    const std::vector<std::string> second = AnotherGame().Trace();
+    EXPECT_GT(first.size(), 10U);
+    EXPECT_EQ(first, second);
+}
+
+class RoundsInARow : public ByPointer, public WithParamInterface<bool> {};
+
+TEST_P(RoundsInARow, ShowOnlyTheirOwnLevelsCrowdsOnTheLeaderboard) {
+    StartUp();
+    AppCores::AppParameters::SetLoadLevelInMenu(GetParam());
+    std::vector<Ending> endings;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        int mismatches = 0;
+        const auto [ending, seconds] = PlayRound(Via({}, NearestBot), [&] {
+            mismatches += Leaderboard() != NamesBySize() ? 1 : 0;
+            // Every bot in the level has an arrow, and no one else.
+            mismatches += Engine::Scene::Current().FindComponents<PointerArrow>().size() != Bots().size() ? 1 : 0;
+        });
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_NE(ending, Ending::Neither);
+        endings.push_back(ending);
+        Continue();
+    }
+    // Level 1 falls to a straight charge; the rounds after it go either way.
+    EXPECT_EQ(endings.front(), Ending::Won);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelPlacement, RoundsInARow, Values(true, false),
+                         [](const TestParamInfo<bool>& inMenu) { return inMenu.param ? "InTheMenu" : "OnLaunch"; });
+
+} // namespace
