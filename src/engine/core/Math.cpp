@@ -62,8 +62,8 @@ Quat FromEuler(Vec3 degrees) {
 Vec3 ToEuler(Quat rotation) {
     constexpr float GimbalLock = 1e-4F;
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0];
-    const Vec3 forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = WrapDegrees(std::atan2(-forward.y, level));
     if (level < GimbalLock) {

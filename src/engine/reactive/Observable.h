@@ -109,7 +109,13 @@ public:
     }
 
     Observable Skip(int count) const {
-        return Where([count]() mutable { return count <= 0 || count-- <= 0; });
+        return Where([count]() mutable {
+            if (count <= 0) {
+                return true;
+            }
+            --count;
+            return false;
+        });
     }
 
     /// The first value of every `seconds` of game time; those that follow it within that time are dropped.

@@ -26,7 +26,10 @@ private:
     static constexpr float Full = 255;
 
     static constexpr std::uint8_t Byte(float channel) {
-        return channel > 0 ? static_cast<std::uint8_t>(Math::Clamp01(channel) * Full + 0.5F) : 0;
+        const float scaled = Math::Clamp01(channel) * Full;
+        // Never negative, so adding a half and truncating rounds to the nearest.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return channel > 0 ? static_cast<std::uint8_t>(scaled + 0.5F) : 0;
     }
 };
 

@@ -4,6 +4,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {

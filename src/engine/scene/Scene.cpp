@@ -268,7 +268,8 @@ void Scene::Demolish(SceneObject& root) {
         tree.clear();
         CollectTree(root, tree);
         for (SceneObject* object : tree) {
-            for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            // By index: a callback may add components to the object meanwhile.
+            for (std::size_t i = 0; i < object->_components.size(); ++i) { // NOLINT(modernize-loop-convert)
                 // An object that was being switched off when its destruction began may still be running.
                 SwitchIfDue(AsComponent(object->_components[i]));
             }

@@ -136,7 +136,8 @@ void Tween::Kill(Completion completion) const {
 
 void Tween::KillAll(const SceneObject& object, Completion completion) {
     const auto& tweens = RunState<Player>().tweens;
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+    // By index and up to the count at the start: tweens started meanwhile may move the list.
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Tween tween;
         tween._state = tweens[i];
         const Handle<Component> component = tween._state->target.As<Component>();
@@ -152,7 +153,8 @@ std::size_t Tween::ActiveCount() {
 
 void Tween::AdvanceAll() {
     auto& tweens = RunState<Player>().tweens;
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+    // By index and up to the count at the start: tweens started meanwhile may move the list.
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         State& state = *tweens[i];
         try {
             if (state.IsActive()) {

@@ -25,7 +25,8 @@ void Raise(const MulticastDelegate<Args...>& event, Args... args) {
     if (event.Empty()) {
         return;
     }
-    const std::vector<Delegate<Args...>> listeners = event.Listeners();
+    // A copy, since listeners may come and go during the walk.
+    std::vector<Delegate<Args...>> listeners = event.Listeners();
     for (const Delegate<Args...>& listener : listeners) {
         Log::Guard([&] { listener(args...); });
     }

@@ -5,6 +5,7 @@
 #include "engine/core/TypeName.h"
 #include "framework/Namespaces.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>

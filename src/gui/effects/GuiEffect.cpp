@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "gui/effects/SkipDesaturate.h"
 
+#include <fmt/format.h>
+
 namespace Vantoru::Utils {
 
 namespace {

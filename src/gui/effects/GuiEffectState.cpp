@@ -73,7 +73,7 @@ void GuiEffectState::Add(EffectData effect) {
         return;
     }
     TryApplyEffect(effect);
-    _effects.Add(effect.token, std::move(effect));
+    _effects.Add(effect.token, effect);
 }
 
 void GuiEffectState::Show(const MaterialSettings& look) const {

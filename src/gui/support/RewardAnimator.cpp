@@ -6,6 +6,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+
 namespace Tarnwick::Common::UI {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "engine/content/Describe.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <unordered_set>
 

@@ -51,7 +51,7 @@ void Approach(std::vector<float>& squares, const GrayImage& field, Segment segme
     const glm::ivec2 first = glm::max(centre - reach, 0);
     const glm::ivec2 last = glm::min(centre + reach, glm::ivec2(field.width, field.height) - 1);
     for (int y = first.y; y <= last.y; ++y) {
-        float* row = &squares[static_cast<std::size_t>(y * field.width)];
+        float* row = &squares[static_cast<std::size_t>(y) * static_cast<std::size_t>(field.width)];
         const float dy = static_cast<float>(y) - segment.from.y;
         for (int x = first.x; x <= last.x; ++x) {
             const float dx = static_cast<float>(x) - segment.from.x;

@@ -13,7 +13,10 @@ struct GrayImage {
 
     /// Zero outside the image.
     std::uint8_t At(int x, int y) const {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[static_cast<std::size_t>(y * width + x)];
+        return x < 0 || y < 0 || x >= width || y >= height
+                   ? 0
+                   : pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width)) +
+                            static_cast<std::size_t>(x)];
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/meshes/Geometry.h"
 #include "engine/render/textures/Texture.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace Engine {

@@ -46,7 +46,8 @@ Color32 Bitmap::At(int x, int y) const {
     if (x < 0 || x >= _width || y < 0 || y >= _height) {
         throw std::out_of_range(fmt::format("({}, {}) is outside a picture of {} x {}", x, y, _width, _height));
     }
-    return _pixels[static_cast<std::size_t>((_height - 1 - y) * _width + x)];
+    return _pixels[(static_cast<std::size_t>(_height - 1 - y) * static_cast<std::size_t>(_width)) +
+                   static_cast<std::size_t>(x)];
 }
 
 std::span<const std::uint8_t> Bitmap::Bytes() const {

@@ -11,7 +11,8 @@ Routine Timer(float delay, bool repeatable, TimeMode mode, std::function<void()>
         co_await Wait::Seconds(delay, mode);
     }
     action();
-    while (repeatable) {
+    // A repeating timer runs until its routine is stopped.
+    while (repeatable) { // NOLINT(bugprone-infinite-loop)
         co_await Wait::Seconds(delay, mode);
         action();
     }

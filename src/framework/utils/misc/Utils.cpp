@@ -30,7 +30,8 @@ Number Parse(std::string_view text) {
     const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
     Number number{};
     const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    const auto [stop, error] =
+        std::from_chars(digits.data(), end, number); // NOLINT(bugprone-suspicious-stringview-data-usage)
     if (error == std::errc::result_out_of_range) {
         throw std::out_of_range(fmt::format("\"{}\" is out of range", text));
     }

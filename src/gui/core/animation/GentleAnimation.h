@@ -41,7 +41,8 @@ private:
 
     void Play(std::shared_ptr<ClipState> state, ClipCallback onFinish);
     void SampleAnimFrame();
-    void Reset();
+    /// Also the engine's hook for a copy read from content, where it clears nothing yet.
+    void Reset() override;
 
     Handle<ClipPlayer> _animation;
     std::shared_ptr<ClipState> _clipState;
