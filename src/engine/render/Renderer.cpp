@@ -58,6 +58,7 @@ Handle<Material> Renderer::OwnMaterial(std::size_t slot) {
 
 std::vector<Handle<Material>> Renderer::OwnMaterials() {
     std::vector<Handle<Material>> materials;
+    materials.reserve(_materials.size());
     for (std::size_t slot = 0; slot < _materials.size(); ++slot) {
         materials.push_back(OwnMaterial(slot));
     }
