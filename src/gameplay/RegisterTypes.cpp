@@ -3,6 +3,8 @@
 #include "gameplay/components/BonusConfig.h"
 #include "gameplay/components/CBotCrowdInfo.h"
 #include "gameplay/components/CBulletInfo.h"
+#include "gameplay/components/CColorSchemePictureColor.h"
+#include "gameplay/components/CColorSchemePictureSprite.h"
 #include "gameplay/components/CCrowdInfo.h"
 #include "gameplay/components/CDestroyedTower.h"
 #include "gameplay/components/CEnvironment.h"
@@ -17,6 +19,8 @@
 #include "gameplay/systems/CSBonusesPoints.h"
 #include "gameplay/systems/CSBotsController.h"
 #include "gameplay/systems/CSBulletsController.h"
+#include "gameplay/systems/CSColorSchemePictureColor.h"
+#include "gameplay/systems/CSColorSchemePictureSprite.h"
 #include "gameplay/systems/CSCrowd.h"
 #include "gameplay/systems/CSEnvironment.h"
 #include "gameplay/systems/CSInputHandling.h"
@@ -44,6 +48,10 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Tressel::Systems::CSEnvironment, Tressel::Systems::CSTimer, Systems::CSBonusesPoints,
               Systems::CSBotsController, Systems::CSBulletsController, Systems::CSCrowd, Systems::CSInputHandling,
               Systems::CSTrapsController, Systems::CSUnitsInteraction>();
+
+    // Pictures that follow the colour scheme, and their systems, which scenes place by hand.
+    types.Add<Pellworth::Components::CColorSchemePictureColor, Pellworth::Components::CColorSchemePictureSprite,
+              Pellworth::Systems::CSColorSchemePictureColor, Pellworth::Systems::CSColorSchemePictureSprite>();
 
     // The game screen's views of the crowds.
     types.Add<Pellworth::CrowdInfoView, Pellworth::PlaceView, Pellworth::PointerArrow>();

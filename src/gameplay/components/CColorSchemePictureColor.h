@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "framework/ecs/EntityComponent.h"
+#include "shell/configs/ColorSchemes.h"
+
+namespace Engine {
+class Image;
+class SpriteRenderer;
+} // namespace Engine
+
+namespace Vantoru::Pellworth::Components {
+
+using SchemesColorsDictionary = OrderedMap<Configs::ColorSchemes, Color>;
+
+/// Gives the UI image or the 2D sprite renderer of its object a colour of its own under each colour scheme. An
+/// object with neither loses the component at creation.
+class CColorSchemePictureColor : public Ombrix::Core::EntityComponent<CColorSchemePictureColor> {
+    ENGINE_TYPE(CColorSchemePictureColor);
+
+public:
+    /// Both are taken from the object at creation; the flags say which were found.
+    Handle<Image> targetImage;
+    bool imageVariant = false;
+    Handle<SpriteRenderer> targetSpriteRenderer;
+    bool spriteRendererVariant = false;
+    /// A scheme without an entry leaves the picture as it is.
+    SchemesColorsDictionary schemesColors;
+
+protected:
+    void OnComponentCreation() override;
+};
+
+} // namespace Vantoru::Pellworth::Components
