@@ -4,6 +4,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/OpacityGroup.h"
+#include "gui/core/controllers/GuiControllerBase.h"
 #include "screens/FailScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LobbyScreen.h"
@@ -29,6 +30,17 @@ bool Settled(Engine::Handle<T> screen) {
     }
     const Engine::Handle<Engine::OpacityGroup> group = screen->template GetComponent<Engine::OpacityGroup>();
     return group && group->Alpha() >= 1 && group->Interactable();
+}
+
+/// The screens that are open, and whether they are hidden, for the report of a failure.
+std::string OpenScreens() {
+    std::string open;
+    for (const auto screen : Engine::Scene::Current().FindComponents<Vantoru::Gui::GuiControllerBase>()) {
+        const auto group = screen->GetComponent<Engine::OpacityGroup>();
+        open += fmt::format("{}{} (alpha {}, {}) ", screen->Owner().Path(), screen->IsHidden() ? " hidden" : "",
+                            group ? group->Alpha() : -1.0f, group && group->Interactable() ? "takes taps" : "no taps");
+    }
+    return open.empty() ? "no screen" : open;
 }
 
 } // namespace
@@ -80,7 +92,7 @@ void RobustGameTest::PlayFromAnywhere() {
             engine.PressKey(Engine::Key::Escape);
         }
     }
-    ASSERT_EQ(started, 1) << "no round started from here";
+    ASSERT_EQ(started, 1) << "no round started from " << OpenScreens();
     EXPECT_TRUE(engine.RunUntil([] { return Settled(Shown<Gui::GameScreen>()); }, 5));
 }
 
