@@ -46,6 +46,10 @@ struct Save {
     std::vector<std::string> errorsAbout = {};
 };
 
+void PrintTo(const Save& save, std::ostream* out) {
+    *out << save.name;
+}
+
 std::string Spoiled(const nlohmann::json& changes) {
     nlohmann::json save = Good;
     save.update(changes);
