@@ -13,11 +13,14 @@ struct FreeTasks {
     CompositeDisposable tasks;
 };
 
+std::size_t liveFrames = 0;
+
 } // namespace
 
 void Coroutine::Attach(std::coroutine_handle<> frame, bool running) {
     _frame = frame;
     _running = running;
+    ++liveFrames;
 }
 
 void Coroutine::BelongTo(Object* owner) {
@@ -51,6 +54,7 @@ void Coroutine::Finish() noexcept {
     _finished = true;
     End();
     std::exchange(_frame, {}).destroy();
+    --liveFrames;
 
     for (const auto& waiter : std::exchange(_waiters, {})) {
         waiter->Resume();
@@ -98,9 +102,14 @@ void Coroutine::Release() {
 void Coroutine::Unwind() {
     const auto keepAlive = shared_from_this();
     std::exchange(_frame, {}).destroy();
+    --liveFrames;
     for (const auto& waiter : std::exchange(_waiters, {})) {
         waiter->End();
     }
+}
+
+std::size_t Coroutine::LiveCount() {
+    return liveFrames;
 }
 
 void DropFreeTasks() {

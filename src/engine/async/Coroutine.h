@@ -40,6 +40,9 @@ public:
     void AddHolder() { ++_holders; }
     void RemoveHolder();
 
+    /// How many tasks and routines hold a frame that has not ended, for finding leaks.
+    static std::size_t LiveCount();
+
 private:
     void Release() override;
     void Unwind();

@@ -87,6 +87,11 @@ Task<> MData::ManagerInitialization() {
         Level.SetValue(0);
     }
     BindIntRP(Money, "Money", 0);
+    if (Money.Value() < 0) {
+        // Spending stops at 0, so only a damaged save holds less, and a reward would vanish into it.
+        LogWarning(fmt::format("The saved money {} is negative and is read as 0", Money.Value()));
+        Money.SetValue(0);
+    }
     BindBoolRP(TutorialCompleted, "TutorialCompleted", false);
     BindIntRP(GamesPlayed, "GamesPlayed", 0);
     BindIntRP(RoundsPlayed, "RoundsPlayed", 0);

@@ -86,12 +86,15 @@ TEST(Task, IsDroppedWithItsComponentAndSoAreThoseThatAwaitIt) {
     Harness engine;
     const auto worker = engine.Add<Worker>();
     const std::size_t subscriptions = Subscription::LiveCount();
+    const std::size_t frames = Detail::Coroutine::LiveCount();
     NoteResult(worker->Compute());
+    EXPECT_EQ(Detail::Coroutine::LiveCount(), frames + 2);
 
     DestroyImmediate(worker->Owner());
 
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("task unwound", "caller unwound"));
     EXPECT_EQ(Subscription::LiveCount(), subscriptions);
+    EXPECT_EQ(Detail::Coroutine::LiveCount(), frames);
     engine.Seconds(2);
 }
 

@@ -178,11 +178,6 @@ Handle<GuiControllerBase> GuiManager::UiShow(const TypeInfo& guiType, DisplayMod
 }
 
 Handle<GuiControllerBase> GuiManager::Show(const TypeInfo& guiType, DisplayMode mode) {
-    if (mode == DisplayMode::DialogHideScreen) {
-        SetHide(IsScreen, true);
-    } else if (mode == DisplayMode::Screen) {
-        CloseInStack(IsScreen);
-    }
     const Handle<SceneObject> instance = _factory->CreateGuiObject(guiType);
     if (!instance) {
         return nullptr;
@@ -192,6 +187,12 @@ Handle<GuiControllerBase> GuiManager::Show(const TypeInfo& guiType, DisplayMode 
         VantoruLog::LogErrorFormat("The gui template {} has no {}", instance->Name(), guiType.FullName());
         _spawnPool->Despawn(instance);
         return nullptr;
+    }
+    // Only once there is something to show, or a missing template would leave no screen to tap.
+    if (mode == DisplayMode::DialogHideScreen) {
+        SetHide(IsScreen, true);
+    } else if (mode == DisplayMode::Screen) {
+        CloseInStack(IsScreen);
     }
     controller->AnimateOpen();
     InitController(controller, mode);

@@ -199,6 +199,14 @@ TEST_F(Stacking, AMissingTemplateChangesNothing) {
     EXPECT_THAT(Entries(), IsEmpty());
     EXPECT_FALSE(Stack().OpenedGui());
     EXPECT_THAT(changes, IsEmpty());
+
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    for (const DisplayMode mode : {DisplayMode::Screen, DisplayMode::DialogHideScreen}) {
+        EXPECT_FALSE(Stack().Show(TypeOf<GuiController>(), mode, {}));
+        engine.Seconds(0.5);
+        EXPECT_THAT(Entries(), ElementsAre("Lobby")) << EnumName(mode);
+        EXPECT_FALSE(lobby->IsHidden()) << EnumName(mode);
+    }
 }
 
 TEST_F(Stacking, ClosingWhatIsNotStackedChangesNothing) {
