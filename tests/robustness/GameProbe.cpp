@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/OpacityGroup.h"
 #include "gui/core/controllers/GuiControllerBase.h"
+#include "screens/DevPanel.h"
 #include "screens/FailScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LobbyScreen.h"
@@ -83,6 +84,9 @@ void RobustGameTest::PlayFromAnywhere() {
         if (Settled(Shown<Gui::GameScreen>())) {
             Get<AppManagers::MGame>()->LoseConditionReached.Execute();
             engine.Seconds(3);
+        } else if (Settled(Shown<Gui::DevPanel>())) {
+            // The developer panel lies over the lobby and does not answer the back key.
+            engine.Tap("DevPanel/Content/Panel/Close");
         } else if (Settled(Shown<Gui::WinScreen>()) || Settled(Shown<Gui::FailScreen>())) {
             engine.Tap("Continue");
         } else if (LobbyTakesTaps()) {
