@@ -50,6 +50,31 @@ TEST(Bots, ABotCirclesANearlyEqualCrowdFleesALargerOneAndChasesAnEqualOneFromFar
     }
 }
 
+TEST(Bots, AWanderingBotAtAnEdgeNeverHeadsFurtherOut) {
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+        SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
+        GameplayFixture game;
+        game.Load(0);
+        const auto bot = game.Crowds().back()->GetComponent<CBotCrowdInfo>();
+        // Sees neither crowds nor points, so that it only wanders.
+        bot->viewRadius = 0;
+        const float edge = 5 * game.Level()->Plane()->LocalScale().x - 1;
+        const Vec3 at{corner.x * edge, 0, corner.y * edge};
+        game.Game().OnRoundStarted.Execute();
+        bool movedAlong = false;
+        for (int draw = 0; draw < 40; ++draw) {
+            bot->GetTransform().SetPosition(at);
+            bot->directionChangeTime = 0;
+            game.engine.Frame();
+            const Vec3 direction = bot->crowd->MovementDirection.Value();
+            EXPECT_LE(direction.x * corner.x, 0);
+            EXPECT_LE(direction.z * corner.y, 0);
+            movedAlong |= direction.x != 0 || direction.z != 0;
+        }
+        EXPECT_TRUE(movedAlong);
+    }
+}
+
 TEST(Camera, TheFieldOfViewWidensWithThePlayersCountUpToItsLimit) {
     GameplayFixture game;
     game.Load(0);

@@ -1,0 +1,196 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/scene/Transform.h"
+#include "gameplay/GameplayFixture.h"
+#include "gameplay/components/BonusConfig.h"
+#include "gameplay/components/CBulletInfo.h"
+#include "gameplay/components/CDestroyedTower.h"
+#include "gameplay/components/CEnvironment.h"
+#include "gameplay/components/CSpawnPoint.h"
+#include "gameplay/components/CUnitInfo.h"
+#include "gameplay/systems/MBulletsPool.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using namespace Testing;
+using namespace Vantoru::Corvane::Components;
+using Vantoru::Pellworth::MBulletsPool;
+using Vantoru::Tressel::Components::CDestroyedTower;
+using Vantoru::Tressel::Components::CEnvironment;
+
+namespace {
+
+/// Units that see nobody, so that only what a test does hurts them.
+void Disarm(const GameplayFixture& game) {
+    for (const auto crowd : game.Crowds()) {
+        for (const auto unit : crowd->Units) {
+            unit->attackRadius = 0;
+        }
+    }
+}
+
+int Health(const Handle<CCrowdInfo>& crowd) {
+    int total = 0;
+    for (const auto unit : crowd->Units) {
+        total += unit->Health.Value();
+    }
+    return total;
+}
+
+Handle<CSpawnPoint> PointOf(const GameplayFixture& game, BonusType type) {
+    for (const auto point : game.Level()->ActivePointsList()) {
+        if (point->bonus && point->bonus->bonusType == type) {
+            return point;
+        }
+    }
+    return {};
+}
+
+TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePointCoolsDownFromTheBlast) {
+    GameplayFixture game;
+    game.Load(4);
+    Disarm(game);
+    const auto player = game.Player();
+    const auto point = PointOf(game, BonusType::Turrel);
+    ASSERT_TRUE(point);
+    const auto turret = point->spawnUnit;
+    ASSERT_TRUE(turret);
+    EXPECT_FALSE(turret->Owner().ActiveSelf());
+    point->coolDown = 4;
+    player->GetTransform().SetPosition(point->GetTransform().Position());
+    game.engine.Frames(3);
+    EXPECT_FALSE(point->Owner().ActiveSelf());
+    EXPECT_TRUE(turret->Owner().ActiveInHierarchy());
+    EXPECT_EQ(turret->crowd, player);
+    EXPECT_EQ(player->addText->Text(), "TURRET!");
+    player->GetTransform().SetPosition({0, 0, -10});
+
+    // The cool-down runs from the turret's destruction, not from the pick-up.
+    game.engine.Seconds(3);
+    turret->Health.SetValue(0);
+    EXPECT_FALSE(turret->Owner().ActiveSelf());
+    const auto wreck = Scene::Current().FindComponent<CDestroyedTower>();
+    ASSERT_TRUE(wreck);
+    const auto colliders = wreck->Owner().GetComponentsInChildren<Collider>();
+    ASSERT_FALSE(colliders.empty());
+    game.engine.Seconds(2.9);
+    EXPECT_TRUE(colliders.front()->Enabled());
+    game.engine.Seconds(0.2);
+    for (const auto collider : colliders) {
+        EXPECT_FALSE(collider->Enabled());
+    }
+    for (const auto body : wreck->Owner().GetComponentsInChildren<RigidBody>(Include::Inactive)) {
+        EXPECT_FALSE(body->DetectsCollisions());
+    }
+    game.engine.Seconds(0.8);
+    EXPECT_FALSE(point->Owner().ActiveSelf());
+    game.engine.Seconds(0.3);
+    EXPECT_TRUE(point->Owner().ActiveSelf());
+    game.engine.Seconds(0.6);
+    EXPECT_TRUE(wreck);
+    game.engine.Seconds(0.2);
+    EXPECT_FALSE(wreck);
+    EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(Bullets, ABulletPassesThroughItsOwnCrowdAndHitsTheEnemyBehind) {
+    GameplayFixture game;
+    game.Load(0);
+    Disarm(game);
+    const auto player = game.Player();
+    const auto bot = game.Crowds().back();
+    bot->GetTransform().SetPosition({0, 0, -5});
+    game.engine.Frames(2);
+    const int ours = Health(player);
+    const int theirs = Health(bot);
+    const auto bullet = game.Get<MBulletsPool>()->GetBullet();
+    bullet->ownerCrowd = player;
+    bullet->direction = Axis::Forward;
+    bullet->GetTransform().SetPosition(player->Units[0]->GetTransform().Position() + Vec3(0, 0.8F, -2));
+    EXPECT_TRUE(game.engine.RunUntil([&] { return !bullet->Owner().ActiveSelf(); }, 3));
+    EXPECT_EQ(Health(player), ours);
+    EXPECT_EQ(Health(bot), theirs - 1);
+}
+
+TEST(Bullets, ABoostedUnitReloadsInAThirdOfTheTime) {
+    for (const bool boosted : {false, true}) {
+        SCOPED_TRACE(boosted);
+        GameplayFixture game;
+        game.Load(0);
+        const auto player = game.Player();
+        const auto bot = game.Crowds().back();
+        // Neither side may die while the shots are counted.
+        for (const auto crowd : {player, bot}) {
+            for (const auto unit : crowd->Units) {
+                unit->Health.SetValue(1'000'000);
+            }
+        }
+        bot->GetTransform().SetPosition(player->GetTransform().Position() + Vec3(0, 0, 5));
+        player->boostTime = boosted ? 100 : 0;
+        const auto unit = player->Units[0];
+        std::vector<double> shots;
+        double seconds = 0;
+        bool reloading = false;
+        while (shots.size() < 3 && seconds < 10) {
+            game.engine.Frame();
+            seconds += Harness::FrameSeconds;
+            if (!std::exchange(reloading, unit->isReloading) && unit->isReloading) {
+                shots.push_back(seconds);
+            }
+        }
+        ASSERT_EQ(shots.size(), 3U);
+        const double reload = unit->reloadTime / (boosted ? 3.0 : 1.0);
+        EXPECT_NEAR(shots[2] - shots[1], reload, 2 * Harness::FrameSeconds);
+    }
+}
+
+TEST(Salvo, TheWinnersSalvoStopsInTheTickOfTheFirstUnitsTwentyFifthShot) {
+    GameplayFixture game;
+    game.Load(0);
+    Disarm(game);
+    const auto player = game.Player();
+    const int units = player->Units.Count();
+    const auto pool = game.Get<MBulletsPool>();
+    const auto rising = [&] {
+        return std::ranges::count_if(pool->Bullets(), [](const auto& bullet) {
+            return bullet->Owner().ActiveInHierarchy() && bullet->direction == Vec3(0, 2, 0);
+        });
+    };
+    int wins = 0;
+    CompositeDisposable listening;
+    game.Game().WinConditionReached.Subscribe([&] { ++wins; }).AddTo(listening);
+    const std::vector losing = game.Crowds().back()->Units.Items();
+    for (const auto unit : losing) {
+        unit->Health.SetValue(0);
+    }
+    ASSERT_TRUE(game.engine.RunUntil([&] { return wins > 0; }, 5));
+    game.engine.Seconds(1);
+    EXPECT_GT(rising(), 0);
+    // The first unit's 25th shot ends the tick's salvo before the others fire their 25th.
+    const int fired = 25 + 24 * (units - 1);
+    game.engine.Seconds(3);
+    EXPECT_EQ(rising(), fired);
+    game.engine.Seconds(2);
+    EXPECT_EQ(rising(), fired);
+}
+
+TEST(Environment, EachLevelLoadShowsTheOtherScenery) {
+    GameplayFixture game;
+    const auto scenery = game.engine.Spawn(R"({"template": "templates/Scenery.json"})");
+    const auto environment = scenery->GetComponent<CEnvironment>();
+    ASSERT_EQ(environment->environments.size(), 2U);
+    const auto shown = [&] {
+        return std::pair{environment->environments[0]->ActiveSelf(), environment->environments[1]->ActiveSelf()};
+    };
+    game.Load(0);
+    const auto first = shown();
+    EXPECT_NE(first.first, first.second);
+    game.Load(1);
+    EXPECT_EQ(shown(), std::pair(first.second, first.first));
+    game.Load(0);
+    EXPECT_EQ(shown(), first);
+}
+
+} // namespace
