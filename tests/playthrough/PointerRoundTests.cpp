@@ -271,7 +271,7 @@ constexpr std::string_view ShowcaseLevel = R"({
     { "template": "templates/PlayerCrowd.json", "position": [0, 0, -12],
       "children": [{ "template": "templates/units/Squad6.json" }] },
     { "template": "templates/BotCrowd.json", "position": [0, 0, 11],
-      "children": [{ "template": "templates/units/Squad12.json" }],
+      "children": [{ "template": "templates/units/Squad18.json" }],
       "components": { "CBotCrowdInfo": { "viewRadius": 4 } } },
     { "template": "templates/bonuses/Addition.json", "position": [0, 0, -8],
       "components": { "CSpawnPoint": { "bonus": { "bonusType": "Addition", "modificator": 6 } } } },
@@ -279,8 +279,8 @@ constexpr std::string_view ShowcaseLevel = R"({
       "components": { "CSpawnPoint": { "bonus": { "bonusType": "Multi", "modificator": 2 } } } },
     { "template": "templates/bonuses/Boost.json", "position": [0, 0, -1] },
     { "template": "templates/bonuses/Turret.json", "position": [4, 0, 2] },
-    { "template": "templates/traps/Spinner.json", "position": [-7, 0, 5] },
-    { "template": "templates/traps/Sweeper.json", "position": [7, 0, -5] }
+    { "template": "templates/traps/Spinner.json", "position": [-9, 0, -9] },
+    { "template": "templates/traps/Sweeper.json", "position": [9, 0, -6] }
   ]
 })";
 
