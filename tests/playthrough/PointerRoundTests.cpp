@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/modules/Modules.h"
@@ -19,6 +20,7 @@
 #include "shell/managers/MWorld.h"
 
 #include <filesystem>
+#include <iostream>
 
 using namespace Testing;
 using namespace testing;
@@ -109,6 +111,8 @@ Aim Via(std::vector<Vec3> stops, std::optional<Vec3> (*then)(Vec3)) {
 /// arena that steers the player's crowd.
 class ByPointer : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     /// Where the finger goes down to steer, in screen pixels from the bottom left.
     static constexpr Vec2 Touch{540, 700};
     /// How far from the joystick's anchor the finger leans: past its dead zone, within its leash.
@@ -168,6 +172,14 @@ protected:
         return {ending, Engine::Time::Now() - start};
     }
 
+    /// Draws the frame, which the test display does not do by itself, and keeps the largest figures in `most`.
+    void Draw(Engine::RenderStatistics& most) const {
+        engine.Capture();
+        const Engine::RenderStatistics drawn = Engine::Graphics::Statistics();
+        most.drawCalls = std::max(most.drawCalls, drawn.drawCalls);
+        most.triangles = std::max(most.triangles, drawn.triangles);
+    }
+
     void Save(std::string_view name) const {
         if (const char* folder = std::getenv("CORVANE_CAPTURES")) {
             engine.SavePng(std::filesystem::path(folder) / fmt::format("round-{}.png", name));
@@ -220,6 +232,126 @@ TEST_F(ByPointer, AtTheEndOfTheTimeTheLargerCrowdWins) {
     EXPECT_GT(seconds, 61);
     // Run out, rather than stopped by a win or a loss.
     EXPECT_EQ(Shown<Vantoru::Tressel::Systems::CSTimer>()->Time.Value(), -1);
+}
+
+/// A level on which the player cannot win in time: one bot twice the player's size, far off and short-sighted,
+/// and nothing to take.
+constexpr std::string_view OutgrownLevel = R"({
+  "components": { "LevelData": { "bulletsContainer": "Arena/Bullets", "plane": "Arena/Plane" } },
+  "children": [
+    { "name": "Arena", "template": "templates/Arena.json" },
+    { "template": "templates/PlayerCrowd.json", "position": [0, 0, -12],
+      "children": [{ "template": "templates/units/Squad4.json" }] },
+    { "template": "templates/BotCrowd.json", "position": [0, 0, 12],
+      "children": [{ "template": "templates/units/Squad8.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 3 } } }
+  ]
+})";
+
+TEST_F(ByPointer, AtTheEndOfTheTimeALargerBotWins) {
+    StartUp();
+    engine.WriteContent("levels/Level1.json", OutgrownLevel);
+    Restart();
+    const auto [ending, seconds] = PlayRound(Via({}, AwayFromBots));
+    EXPECT_EQ(ending, Ending::Lost);
+    ASSERT_TRUE(Player());
+    EXPECT_THAT(Bots(), SizeIs(1));
+    EXPECT_GT(Bots().front()->Units.Count(), Player()->Units.Count());
+    EXPECT_GT(seconds, 61);
+    EXPECT_EQ(Shown<Vantoru::Tressel::Systems::CSTimer>()->Time.Value(), -1);
+}
+
+/// Every kind of thing a round shows, within a few seconds' walk of the player: the four bonus points, both
+/// traps, and a bot to fight.
+constexpr std::string_view ShowcaseLevel = R"({
+  "components": { "LevelData": { "bulletsContainer": "Arena/Bullets", "plane": "Arena/Plane",
+                                 "bonusLimitation": { "Addition": 1, "Multi": 1, "ReloadSpeed": 1, "Turrel": 1 } } },
+  "children": [
+    { "name": "Arena", "template": "templates/Arena.json" },
+    { "template": "templates/PlayerCrowd.json", "position": [0, 0, -12],
+      "children": [{ "template": "templates/units/Squad6.json" }] },
+    { "template": "templates/BotCrowd.json", "position": [0, 0, 11],
+      "children": [{ "template": "templates/units/Squad18.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 4 } } },
+    { "template": "templates/bonuses/Addition.json", "position": [0, 0, -8],
+      "components": { "CSpawnPoint": { "bonus": { "bonusType": "Addition", "modificator": 6 } } } },
+    { "template": "templates/bonuses/Multi.json", "position": [-4, 0, -4],
+      "components": { "CSpawnPoint": { "bonus": { "bonusType": "Multi", "modificator": 2 } } } },
+    { "template": "templates/bonuses/Boost.json", "position": [0, 0, -1] },
+    { "template": "templates/bonuses/Turret.json", "position": [4, 0, 2] },
+    { "template": "templates/traps/Spinner.json", "position": [-9, 0, -9] },
+    { "template": "templates/traps/Sweeper.json", "position": [9, 0, -6] }
+  ]
+})";
+
+/// Plays a round past every bonus point into the fight, then the win, and with CORVANE_CAPTURES set saves a
+/// picture every few frames for a person to look through. Draws within the frame budget all the way.
+TEST_F(ByPointer, AShowcaseRoundStaysWithinTheBudget) {
+    StartUp();
+    engine.WriteContent("levels/Level1.json", ShowcaseLevel);
+    Restart();
+    int frame = 0;
+    Engine::RenderStatistics busiest;
+    const auto [ending, seconds] = PlayRound(Via({{0, 0, -8}, {-4, 0, -4}, {0, 0, -1}, {4, 0, 2}}, NearestBot), [&] {
+        if (++frame % 6 == 0) {
+            Draw(busiest);
+            Save(fmt::format("showcase-{:04}", frame));
+        }
+    });
+    EXPECT_EQ(ending, Ending::Won);
+    for (int after = 0; after < 6; ++after) {
+        engine.Seconds(0.2);
+        Save(fmt::format("showcase-won-{}", after));
+    }
+    EXPECT_LE(busiest.drawCalls, 100);
+    EXPECT_LE(busiest.triangles, 60'000);
+}
+
+/// On a smaller screen of the same shape, which sees the same and is quicker to draw.
+class OnASmallScreen : public ByPointer {
+protected:
+    OnASmallScreen() : ByPointer({.screenSize = {540, 960}}) {}
+};
+
+/// Every shipped level played for a while by charging the nearest bot, the busiest part of a round: no frame may
+/// take more than 100 draw calls or 60,000 triangles.
+TEST_F(OnASmallScreen, EveryLevelDrawsWithinTheBudget) {
+    constexpr int Levels = 15;
+    constexpr double Played = 10;
+    StartUp();
+    std::vector<std::string> figures;
+    Engine::RenderStatistics busiest;
+    for (int level = 0; level < Levels; ++level) {
+        SCOPED_TRACE(level + 1);
+        Get<AppManagers::MData>()->Level.SetValue(level);
+        Restart();
+        Engine::RenderStatistics mostHere;
+        int frame = 0;
+        Play();
+        engine.Press(Touch);
+        const auto input = Tarnwick::Common::Modules::All().Resolve<Tarnwick::Common::Modules::Input::CInput>();
+        for (const double end = Engine::Time::Now() + Played;
+             Result() == Ending::Neither && Engine::Time::Now() < end;) {
+            const Handle<CCrowdInfo> player = Player();
+            const std::optional<Vec3> target = player ? NearestBot(Where(player)) : std::nullopt;
+            const Vec3 towards = target ? *target - Where(player) : Vec3(0, 0, 1);
+            engine.MoveTo(input->DynamicJoystickInputStartPoint.Value() +
+                          Engine::Math::Normalized(Vec2(towards.x, towards.z)) * Lean);
+            if (++frame % 10 == 0) {
+                Draw(mostHere);
+            }
+        }
+        engine.Release();
+        figures.push_back(fmt::format("level {:2}: {:3} draw calls, {:6} triangles", level + 1, mostHere.drawCalls,
+                                      mostHere.triangles));
+        busiest.drawCalls = std::max(busiest.drawCalls, mostHere.drawCalls);
+        busiest.triangles = std::max(busiest.triangles, mostHere.triangles);
+    }
+    for (const std::string& line : figures) {
+        std::cout << line << '\n';
+    }
+    EXPECT_LE(busiest.drawCalls, 100);
+    EXPECT_LE(busiest.triangles, 60'000);
 }
 
 /// One whole game of its own, to play beside the test's.
