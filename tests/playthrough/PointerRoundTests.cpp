@@ -214,9 +214,23 @@ TEST_F(ByPointer, DestroyingTheBotsWinsTheRound) {
     EXPECT_LT(seconds, 30);
 }
 
+/// A level that the player loses by charging: a bot four times its size straight ahead, and nothing to take.
+constexpr std::string_view HopelessLevel = R"({
+  "components": { "LevelData": { "bulletsContainer": "Arena/Bullets", "plane": "Arena/Plane" } },
+  "children": [
+    { "name": "Arena", "template": "templates/Arena.json" },
+    { "template": "templates/PlayerCrowd.json", "position": [0, 0, -12],
+      "children": [{ "template": "templates/units/Squad4.json" }] },
+    { "template": "templates/BotCrowd.json", "position": [0, 0, 4],
+      "children": [{ "template": "templates/units/Squad16.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 30 } } }
+  ]
+})";
+
 TEST_F(ByPointer, BeingDestroyedLosesTheRound) {
-    // The fourteenth level has a bot twice the player's size straight ahead.
-    StartAt(13);
+    StartUp();
+    engine.WriteContent("levels/Level1.json", HopelessLevel);
+    Restart();
     const auto [ending, seconds] = PlayRound(Via({}, NearestBot));
     EXPECT_EQ(ending, Ending::Lost);
     EXPECT_FALSE(Player());
