@@ -2,8 +2,6 @@
 
 #include "engine/scene/Scene.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 ObjectId Detail::Instantiate(Object& original, const Placement& placement) {
@@ -12,13 +10,8 @@ ObjectId Detail::Instantiate(Object& original, const Placement& placement) {
     Transform* parent = placement.parent == nullptr ? nullptr : &*placement.parent;
 
     Scene& scene = Scene::Current();
-    SceneObject& copy = scene.CopyOutside(source);
-    ObjectId counterpart = copy.Id();
-    if (component) {
-        const auto components = source.GetComponents<Component>();
-        const auto index = std::ranges::find(components, component->Id(), &Handle<Component>::Id) - components.begin();
-        counterpart = copy.GetComponents<Component>()[static_cast<std::size_t>(index)].Id();
-    }
+    ObjectId counterpart;
+    SceneObject& copy = scene.CopyOutside(source, original, counterpart);
 
     scene.Enter(copy, parent, [&] {
         if (placement.position) {

@@ -65,9 +65,15 @@ SceneObject& Scene::CreateOutside(std::string name, const TypeInfo& transformTyp
 }
 
 SceneObject& Scene::CopyOutside(SceneObject& original) {
+    ObjectId counterpart;
+    return CopyOutside(original, original, counterpart);
+}
+
+SceneObject& Scene::CopyOutside(SceneObject& original, const Object& part, ObjectId& counterpart) {
     CopyMap copies;
     SceneObject& copy = CopyStructure(original, copies);
     copies.CopyFields();
+    counterpart = copies(Handle<Object>::Unchecked(part.Id())).Id();
     return copy;
 }
 

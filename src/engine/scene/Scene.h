@@ -48,6 +48,8 @@ public:
 
     SceneObject& CreateOutside(std::string name, const TypeInfo& transformType);
     SceneObject& CopyOutside(SceneObject& original);
+    /// The same, and notes in `counterpart` the copy of `part`, an object or component of the tree.
+    SceneObject& CopyOutside(SceneObject& original, const Object& part, ObjectId& counterpart);
     /// Keeps the local pose. `place` runs when the tree has its parent, before any callback.
     void Enter(SceneObject& root, Transform* parent, const std::function<void()>& place = {});
 
