@@ -4,12 +4,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/managers/Managers.h"
-#include "shell/managers/MColorSchemes.h"
+#include "gameplay/systems/FollowColorScheme.h"
 
 namespace Vantoru::Pellworth::Systems {
 
 using Components::CColorSchemePictureColor;
-using Configs::ColorSchemes;
 using Tarnwick::Common::ManagersCore::Managers::ResolveAsync;
 
 ENGINE_DESCRIBE(CSColorSchemePictureColor, OnEntitySystem, "Vantoru.Pellworth.Systems.CSColorSchemePictureColor") {}
@@ -23,26 +22,8 @@ void CSColorSchemePictureColor::OnComponentRegistered(Handle<CColorSchemePicture
     if (!_mColorSchemes) {
         return;
     }
-    _mColorSchemes->CurrentColorScheme()
-        .Subscribe([this, picture](ColorSchemes scheme) {
-            if (!picture) {
-                return;
-            }
-            const Color* color = picture->schemesColors.Find(scheme);
-            if (!color) {
-                LogError(fmt::format("[CSColorSchemePictureColor]: {} doesn't have color entry for '{}' color scheme.",
-                                     picture->Owner().Name(), EnumName(scheme)));
-                return;
-            }
-            if (picture->imageVariant && picture->targetImage) {
-                picture->targetImage->SetColor(*color);
-            }
-            if (picture->spriteRendererVariant && picture->targetSpriteRenderer) {
-                picture->targetSpriteRenderer->SetColor(*color);
-            }
-        })
-        .AddTo(LifetimeDisposables)
-        .AddTo(picture->LifetimeDisposables);
+    FollowColorScheme(*this, LifetimeDisposables, *_mColorSchemes, picture, &CColorSchemePictureColor::schemesColors,
+                      "color", [](auto& target, const auto& color) { target.SetColor(color); });
 }
 
 } // namespace Vantoru::Pellworth::Systems

@@ -4,12 +4,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/managers/Managers.h"
-#include "shell/managers/MColorSchemes.h"
+#include "gameplay/systems/FollowColorScheme.h"
 
 namespace Vantoru::Pellworth::Systems {
 
 using Components::CColorSchemePictureSprite;
-using Configs::ColorSchemes;
 using Tarnwick::Common::ManagersCore::Managers::ResolveAsync;
 
 ENGINE_DESCRIBE(CSColorSchemePictureSprite, OnEntitySystem, "Vantoru.Pellworth.Systems.CSColorSchemePictureSprite") {}
@@ -23,27 +22,8 @@ void CSColorSchemePictureSprite::OnComponentRegistered(Handle<CColorSchemePictur
     if (!_mColorSchemes) {
         return;
     }
-    _mColorSchemes->CurrentColorScheme()
-        .Subscribe([this, picture](ColorSchemes scheme) {
-            if (!picture) {
-                return;
-            }
-            const Handle<Sprite>* sprite = picture->schemesSprites.Find(scheme);
-            if (!sprite) {
-                LogError(
-                    fmt::format("[CSColorSchemePictureSprite]: {} doesn't have sprite entry for '{}' color scheme.",
-                                picture->Owner().Name(), EnumName(scheme)));
-                return;
-            }
-            if (picture->imageVariant && picture->targetImage) {
-                picture->targetImage->SetSprite(*sprite);
-            }
-            if (picture->spriteRendererVariant && picture->targetSpriteRenderer) {
-                picture->targetSpriteRenderer->SetSprite(*sprite);
-            }
-        })
-        .AddTo(LifetimeDisposables)
-        .AddTo(picture->LifetimeDisposables);
+    FollowColorScheme(*this, LifetimeDisposables, *_mColorSchemes, picture, &CColorSchemePictureSprite::schemesSprites,
+                      "sprite", [](auto& target, const auto& sprite) { target.SetSprite(sprite); });
 }
 
 } // namespace Vantoru::Pellworth::Systems
