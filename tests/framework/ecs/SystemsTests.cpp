@@ -168,6 +168,27 @@ TEST_F(Ecs, ASystemDoesNothingUntilItIsInitialised) {
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("thawing +A"));
 }
 
+TEST_F(Ecs, TheLoadHookAddsNoSecondSystemOfAType) {
+    engine.TakeLog();
+    BaseSystem::RegisterAutomatically();
+
+    EXPECT_THAT(engine.TakeLog(), ElementsAre("System Test.Moving is already registered."));
+    EXPECT_THAT(moving->Owner().GetComponents<Moving>(), ElementsAre(moving));
+}
+
+TEST(SystemsContainer, WithNoSystemTheWaitsEndAfterATickWithoutALine) {
+    Harness engine;
+    const Task<> all = Systems::AllSystemsInitialization();
+    const Task<> tagged = Systems::SystemsWithTagInitialization("Motion");
+    Systems::EnableSystemsWithTag("Motion");
+
+    EXPECT_FALSE(all.IsDone());
+    engine.Frame();
+    EXPECT_TRUE(all.IsDone());
+    EXPECT_TRUE(tagged.IsDone());
+    EXPECT_THAT(engine.TakeLog(), IsEmpty());
+}
+
 TEST_F(Ecs, DisablingCancelsAPendingInitialisation) {
     const auto thawing = engine.Add<Thawing>();
     thawing->SetEnabled(false);

@@ -54,6 +54,10 @@ class Meddling : public Manager<Meddling> {
 };
 ENGINE_DESCRIBE(Meddling, Manager<Meddling>, "Test.Meddling") {}
 
+Task<> FetchPlain(Handle<Plain>* into) {
+    *into = co_await Managers::ResolveAsync<Plain>();
+}
+
 TEST(Managers, BecomeReadyInTheOrderOfWhatTheyAwait) {
     Harness engine;
     const auto dependent = engine.Add<Dependent>();
@@ -121,6 +125,22 @@ TEST(Managers, TheFirstInstanceStays) {
     EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("Couldn't add Test.Plain manager to catalog"),
                                                  HasSubstr("Couldn't register manager Test.Plain -> Plain!")));
     EXPECT_THAT(engine.TakeLog(), ElementsAre("[Manager]: Manager Test.Plain is already registered."));
+
+    // The second one unregisters whatever stands under its type.
+    second->SetEnabled(false);
+    EXPECT_FALSE(Managers::Resolve<Plain>());
+}
+
+TEST(Managers, AWaitStillFindsTheNewestManagerOnceItHasUnregistered) {
+    Harness engine;
+    const auto plain = engine.Add<Plain>();
+    plain->SetEnabled(false);
+    Handle<Plain> found;
+    const Task<> waiting = FetchPlain(&found);
+
+    EXPECT_TRUE(waiting.IsDone());
+    EXPECT_EQ(found, plain);
+    EXPECT_FALSE(Managers::Resolve<Plain>());
 }
 
 TEST(Managers, ADeclaredLifecycleCallbackIsReportedAndStaysInForce) {
