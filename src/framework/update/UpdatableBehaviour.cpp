@@ -9,38 +9,45 @@ ENGINE_DESCRIBE(UpdatableBehaviour, Behaviour, "Tarnwick.Common.UpdatableBehavio
     type.Abstract();
 }
 
+Delegate<float> UpdatableBehaviour::UpdateCallback() {
+    return {*this, &UpdatableBehaviour::OnProviderUpdate, "OnProviderUpdate"};
+}
+
+Delegate<> UpdatableBehaviour::FixedUpdateCallback() {
+    return {*this, &UpdatableBehaviour::OnProviderFixedUpdate, "OnProviderFixedUpdate"};
+}
+
+Delegate<> UpdatableBehaviour::LateUpdateCallback() {
+    return {*this, &UpdatableBehaviour::OnProviderLateUpdate, "OnProviderLateUpdate"};
+}
+
 void UpdatableBehaviour::SubscribeUpdate() {
-    UpdateProvider::Instance()->SubscribeUpdate({*this, &UpdatableBehaviour::OnProviderUpdate, "OnProviderUpdate"});
+    UpdateProvider::Instance()->SubscribeUpdate(UpdateCallback());
 }
 
 void UpdatableBehaviour::SubscribeFixedUpdate() {
-    UpdateProvider::Instance()->SubscribeFixedUpdate(
-        {*this, &UpdatableBehaviour::OnProviderFixedUpdate, "OnProviderFixedUpdate"});
+    UpdateProvider::Instance()->SubscribeFixedUpdate(FixedUpdateCallback());
 }
 
 void UpdatableBehaviour::SubscribeLateUpdate() {
-    UpdateProvider::Instance()->SubscribeLateUpdate(
-        {*this, &UpdatableBehaviour::OnProviderLateUpdate, "OnProviderLateUpdate"});
+    UpdateProvider::Instance()->SubscribeLateUpdate(LateUpdateCallback());
 }
 
 void UpdatableBehaviour::UnsubscribeUpdate() {
     if (UpdateProvider::IsAlive()) {
-        UpdateProvider::Instance()->UnSubscribeUpdate(
-            {*this, &UpdatableBehaviour::OnProviderUpdate, "OnProviderUpdate"});
+        UpdateProvider::Instance()->UnSubscribeUpdate(UpdateCallback());
     }
 }
 
 void UpdatableBehaviour::UnsubscribeFixedUpdate() {
     if (UpdateProvider::IsAlive()) {
-        UpdateProvider::Instance()->UnSubscribeFixedUpdate(
-            {*this, &UpdatableBehaviour::OnProviderFixedUpdate, "OnProviderFixedUpdate"});
+        UpdateProvider::Instance()->UnSubscribeFixedUpdate(FixedUpdateCallback());
     }
 }
 
 void UpdatableBehaviour::UnsubscribeLateUpdate() {
     if (UpdateProvider::IsAlive()) {
-        UpdateProvider::Instance()->UnSubscribeLateUpdate(
-            {*this, &UpdatableBehaviour::OnProviderLateUpdate, "OnProviderLateUpdate"});
+        UpdateProvider::Instance()->UnSubscribeLateUpdate(LateUpdateCallback());
     }
 }
 

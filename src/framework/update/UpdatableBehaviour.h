@@ -5,6 +5,9 @@
 
 namespace Tarnwick::Common {
 
+template <class... Args>
+class Delegate;
+
 /// Receives the relay's calls through its hooks once it subscribes to them, until it unsubscribes or is destroyed.
 /// Disabling it does not unsubscribe it.
 class UpdatableBehaviour : public Behaviour {
@@ -30,6 +33,13 @@ protected:
     virtual void OnProviderLateUpdate() = 0;
 
     void WhenDestroyed() override;
+
+private:
+    // This object's hooks, as the relay holds them.
+
+    Delegate<float> UpdateCallback();
+    Delegate<> FixedUpdateCallback();
+    Delegate<> LateUpdateCallback();
 };
 
 } // namespace Tarnwick::Common
