@@ -54,4 +54,18 @@ TEST_F(OpenIfAvailable, ACollectionWithNothingLeftToBuyOpensNothing) {
     EXPECT_EQ(OpenWith(100000), std::nullopt);
 }
 
+class Selection : public GameTest {
+protected:
+    Selection() { StartUp(); }
+};
+
+TEST_F(Selection, TheSelectedItemFollowsTheSavedIdAndIsNoneForAnIdThatNoItemHas) {
+    const auto collection = Get<MCollection>();
+    Get<MData>()->SelectedSkinId.SetValue(9);
+    ASSERT_TRUE(collection->SelectedItem.Value());
+    EXPECT_EQ(collection->SelectedItem.Value(), collection->Items[1][0]) << "ids run on across the pages";
+    Get<MData>()->SelectedSkinId.SetValue(99);
+    EXPECT_FALSE(collection->SelectedItem.Value());
+}
+
 } // namespace
