@@ -2,6 +2,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "gui/core/stack/CGUI.h"
 #include "playthrough/GameFixture.h"
+#include "screens/FailScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LobbyScreen.h"
 #include "screens/RateUsScreen.h"
@@ -44,7 +45,11 @@ TEST_F(Round, AWinMovesTheLevelOnWithItsRewardAndKeepsItAfterARestart) {
     Play();
     Win();
     EXPECT_EQ(Shown<Gui::WinScreen>()->Owner().Find("Reward/Amount")->GetComponent<Engine::Text>()->GetText(), "+40");
+    std::vector<int> levelsAtFinish;
+    const Engine::Disposable finishing =
+        Get<MGame>()->OnRoundFinished.Subscribe([&](bool) { levelsAtFinish.push_back(Get<MData>()->Level.Value()); });
     Continue();
+    EXPECT_THAT(levelsAtFinish, ElementsAre(0)) << "the round is over before the level moves on";
 
     // The first reward of the shipped configuration is 40; the default thresholds reset both streaks each round.
     const Progress won{.level = 1, .money = 40, .roundsPlayed = 1, .winsInARow = 0, .losesInARow = 0};
@@ -83,6 +88,39 @@ TEST_F(Round, OnlyTheFirstSignalOfARoundCounts) {
     Continue();
     EXPECT_EQ(ProgressNow().level, 0);
     EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Fail", 1)));
+}
+
+TEST_F(Round, TheResultScreenComesThreeSecondsAfterAWinAndOneAndAHalfAfterALoss) {
+    struct Case {
+        bool win;
+        double delay;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        {true, MGame::WinScreenDelay, [] { return static_cast<bool>(Shown<Gui::WinScreen>()); }},
+        {false, MGame::FailScreenDelay, [] { return static_cast<bool>(Shown<Gui::FailScreen>()); }},
+    };
+    for (const auto& [win, delay, shown] : cases) {
+        Play();
+        win ? Get<MGame>()->WinConditionReached.Execute() : Get<MGame>()->LoseConditionReached.Execute();
+        engine.Seconds(delay - 0.1);
+        EXPECT_FALSE(shown()) << delay;
+        engine.Seconds(0.2);
+        EXPECT_TRUE(shown()) << delay;
+        engine.Seconds(1);
+        Continue();
+    }
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Complete", 1), Event("Start", 2), Event("Fail", 2)));
+}
+
+TEST_F(Round, WithTheLevelBehindTheLobbyPlayStartsAtOnceOnThatLevel) {
+    const auto level = Get<AppManagers::MWorld>()->CurrentLevel.Value();
+    int reloads = 0;
+    const Engine::Disposable counting = Get<AppManagers::MWorld>()->LevelReloading.Subscribe([&] { ++reloads; });
+    engine.Tap("LobbyScreen/Play");
+    EXPECT_TRUE(Shown<Gui::GameScreen>());
+    EXPECT_EQ(Get<AppManagers::MWorld>()->CurrentLevel.Value(), level);
+    EXPECT_EQ(reloads, 0);
 }
 
 TEST_F(Round, TwoQuickTapsOnPlayLaunchOneRound) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infosystems/BaseInfo.h"
+#include "infosystems/infos/BaseInfo.h"
 
 namespace Tarnwick::Common::InfoSystems::Example {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "infosystems/BaseSystem.h"
-#include "infosystems/ISystemWithFixedUpdate.h"
-#include "infosystems/ISystemWithUpdate.h"
 #include "infosystems/examples/ExampleInfo1.h"
 #include "infosystems/examples/ExampleInfo2.h"
+#include "infosystems/systems/BaseSystem.h"
+#include "infosystems/systems/ISystemWithFixedUpdate.h"
+#include "infosystems/systems/ISystemWithUpdate.h"
 
 namespace Tarnwick::Common::InfoSystems::Example {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "infosystems/BaseSystem.h"
-#include "infosystems/ISystemWithUpdate.h"
 #include "infosystems/examples/ExampleInfo1.h"
+#include "infosystems/systems/BaseSystem.h"
+#include "infosystems/systems/ISystemWithUpdate.h"
 
 namespace Tarnwick::Common::InfoSystems::Example {
 

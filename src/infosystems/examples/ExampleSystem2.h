@@ -1,12 +1,12 @@
 #pragma once
 
-#include "infosystems/BaseSystem.h"
-#include "infosystems/ISystemWithUpdate.h"
 #include "infosystems/examples/ExampleInfo1.h"
 #include "infosystems/examples/ExampleInfo2.h"
 #include "infosystems/examples/ExampleInfo3.h"
 #include "infosystems/examples/ExampleInfo4.h"
 #include "infosystems/examples/ExampleInfo5.h"
+#include "infosystems/systems/BaseSystem.h"
+#include "infosystems/systems/ISystemWithUpdate.h"
 
 namespace Tarnwick::Common::InfoSystems::Example {
 

@@ -57,9 +57,9 @@ void AppCore::SetAppParameters() {
 
 Task<> AppCore::StartUp() {
     SetAppParameters();
-    // The quality level is read or recommended once, after the frame rate that it may change has been set.
-    const std::shared_ptr<GameGraphics::CQM> quality =
-        co_await Tarnwick::Common::Modules::All().ResolveAsync<GameGraphics::CQM>();
+    // The quality level is read or recommended once, after the frame rate that it may change has been set. The
+    // manager publishes itself when the scene is enabled; a scene without one keeps the engine's level.
+    const std::shared_ptr<GameGraphics::CQM> quality = Tarnwick::Common::Modules::All().Resolve<GameGraphics::CQM>();
     if (quality && quality->QualityManager.Value()) {
         quality->QualityManager.Value()->InitManager();
     }

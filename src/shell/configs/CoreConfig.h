@@ -58,7 +58,7 @@ public:
     float MinFightRadius() const { return _minFightRadius; }
     /// Units a bot crowd must be ahead by to fight.
     int FightDifference() const { return _fightDifference; }
-    /// Of the bot crowds; never empty, and repeats are drawn as one.
+    /// Of the bot crowds; never empty.
     const std::vector<std::string>& Names() const { return _names; }
     const std::vector<MatAndColors>& PlayerSetups() const { return _playerSetups; }
     const std::vector<MatAndColors>& BotSetups() const { return _botSetups; }

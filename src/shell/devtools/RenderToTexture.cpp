@@ -34,7 +34,7 @@ ENGINE_DESCRIBE(RenderToTexture, Behaviour, "Vantoru.Pellworth.DevTools.RenderTo
 
 Task<> RenderToTexture::TakeCollectionShots() {
     if (!_collection) {
-        Log::Warning("Collection object not set.");
+        Log::Info("Collection object not set.");
         co_return;
     }
     const std::vector<Handle<Transform>> items = _collection->GetTransform().Children();

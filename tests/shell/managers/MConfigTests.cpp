@@ -1,5 +1,6 @@
 #include "shell/ShellFixture.h"
 #include "shell/configs/CoreConfig.h"
+#include "shell/configs/UpgradesConfig.h"
 #include "shell/managers/MConfig.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,9 @@ TEST(MConfig, HandsOutTheGamesConfiguration) {
     EXPECT_EQ(config->Core()->RoundTime(), 60);
     EXPECT_THAT(config->Core()->BotSetups(), SizeIs(5));
     EXPECT_THAT(config->CollectionPages(), SizeIs(2));
+    // The second upgrade starts at 5 and gains 0.5 a level.
+    EXPECT_FLOAT_EQ(config->Upgrades()->GetUpgradedItemValue(1, 3), 6.5F);
+    EXPECT_THROW(config->Upgrades()->GetUpgradedItemValue(2, 0), std::out_of_range);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "infosystems/system/InfoList.h"
+#include "infosystems/infos/InfoList.h"
 
-#include "infosystems/info/BaseInfoCore.h"
+#include "infosystems/infos/BaseInfoCore.h"
 
 namespace Tarnwick::Common::InfoSystems::SystemImplementation {
 

@@ -1,4 +1,4 @@
-#include "infosystems/BaseSystem.h"
+#include "infosystems/systems/BaseSystem.h"
 
 #include "engine/content/Describe.h"
 

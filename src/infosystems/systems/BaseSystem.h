@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infosystems/system/BaseSystemCore.h"
+#include "infosystems/systems/BaseSystemCore.h"
 
 namespace Tarnwick::Common::InfoSystems {
 

@@ -1,4 +1,4 @@
-#include "infosystems/info/BaseInfoCore.h"
+#include "infosystems/infos/BaseInfoCore.h"
 
 #include "engine/content/Describe.h"
 #include "framework/utils/ProhibitedCallbacks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infosystems/info/BaseInfoCore.h"
+#include "infosystems/infos/BaseInfoCore.h"
 
 namespace Tarnwick::Common::InfoSystems {
 

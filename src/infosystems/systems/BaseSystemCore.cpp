@@ -1,10 +1,10 @@
-#include "infosystems/system/BaseSystemCore.h"
+#include "infosystems/systems/BaseSystemCore.h"
 
 #include "engine/content/Describe.h"
 #include "framework/utils/ProhibitedCallbacks.h"
-#include "infosystems/ISystemWithFixedUpdate.h"
-#include "infosystems/ISystemWithLateUpdate.h"
-#include "infosystems/ISystemWithUpdate.h"
+#include "infosystems/systems/ISystemWithFixedUpdate.h"
+#include "infosystems/systems/ISystemWithLateUpdate.h"
+#include "infosystems/systems/ISystemWithUpdate.h"
 
 namespace Tarnwick::Common::InfoSystems::SystemImplementation {
 

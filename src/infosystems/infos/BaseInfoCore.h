@@ -2,7 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/Behaviour.h"
-#include "infosystems/system/Infos.h"
+#include "infosystems/infos/Infos.h"
 
 namespace Tarnwick::Common::InfoSystems::InfoImplementation {
 

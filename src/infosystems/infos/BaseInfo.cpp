@@ -1,4 +1,4 @@
-#include "infosystems/BaseInfo.h"
+#include "infosystems/infos/BaseInfo.h"
 
 #include "engine/content/Describe.h"
 

@@ -1,12 +1,12 @@
 #include "engine/async/Wait.h"
 #include "engine/content/Describe.h"
 #include "engine/core/Lifetime.h"
-#include "infosystems/BaseInfo.h"
-#include "infosystems/BaseSystem.h"
-#include "infosystems/ISystemWithFixedUpdate.h"
-#include "infosystems/ISystemWithLateUpdate.h"
-#include "infosystems/ISystemWithUpdate.h"
 #include "infosystems/RegisterTypes.h"
+#include "infosystems/infos/BaseInfo.h"
+#include "infosystems/systems/BaseSystem.h"
+#include "infosystems/systems/ISystemWithFixedUpdate.h"
+#include "infosystems/systems/ISystemWithLateUpdate.h"
+#include "infosystems/systems/ISystemWithUpdate.h"
 #include "support/Harness.h"
 #include "support/Probe.h"
 
@@ -49,7 +49,8 @@ std::vector<std::string> NamesIn(const InfoList<Apple>& apples) {
 }
 
 /// Notes its registrations by position, and its calls, once its enabling step of `enablingSeconds` is over. An
-/// update disables the apple named "Worm" and notes the apples that it walks past.
+/// update disables the apple named "Worm" and notes the apples that it walks past, their counts, and whether the lists
+/// that it was given are the registry's own.
 class Orchard : public BaseSystem<Apple, Pear, Apple>,
                 public ISystemWithUpdate,
                 public ISystemWithFixedUpdate,
@@ -79,7 +80,9 @@ private:
             }
             walked += " " + apple.Owner().Name();
         }
-        Probe::Note(fmt::format("{} {}/{}/{}", walked, apples.Count(), pears.Count(), same == apples));
+        const bool registryLists =
+            same == apples && apples == Info0List() && pears == Info1List() && same == Info2List();
+        Probe::Note(fmt::format("{} {}/{}/{}", walked, apples.Count(), pears.Count(), registryLists));
     }
     void OnFixedUpdate(InfoList<Apple>, InfoList<Pear>, InfoList<Apple>) override { Probe::Note("fixed"); }
     void OnLateUpdate() override { Probe::Note("late"); }

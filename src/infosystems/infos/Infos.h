@@ -2,8 +2,8 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/reactive/Subject.h"
-#include "infosystems/system/InfoList.h"
-#include "infosystems/system/Singleton.h"
+#include "infosystems/infos/InfoList.h"
+#include "infosystems/infos/Singleton.h"
 
 namespace Tarnwick::Common::InfoSystems::SystemImplementation {
 

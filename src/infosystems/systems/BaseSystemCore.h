@@ -3,8 +3,8 @@
 #include "engine/async/Task.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "framework/update/UpdatableBehaviour.h"
-#include "infosystems/info/BaseInfoCore.h"
-#include "infosystems/system/InfoPosition.h"
+#include "infosystems/infos/BaseInfoCore.h"
+#include "infosystems/systems/InfoPosition.h"
 
 #include <tuple>
 
@@ -97,15 +97,50 @@ protected:
 
     Handle<Infos> InfosContainer() const { return _infosContainer; }
 
-    template <std::size_t J>
-    static const TypeInfo& InfoType() {
-        return TypeOf<InfoTypeAt<J>>();
+    /// The types of the positions, as far as the system has them.
+    static const TypeInfo& T0Type() { return TypeOf<InfoTypeAt<0>>(); }
+    static const TypeInfo& T1Type()
+        requires(Arity > 1)
+    {
+        return TypeOf<InfoTypeAt<1>>();
+    }
+    static const TypeInfo& T2Type()
+        requires(Arity > 2)
+    {
+        return TypeOf<InfoTypeAt<2>>();
+    }
+    static const TypeInfo& T3Type()
+        requires(Arity > 3)
+    {
+        return TypeOf<InfoTypeAt<3>>();
+    }
+    static const TypeInfo& T4Type()
+        requires(Arity > 4)
+    {
+        return TypeOf<InfoTypeAt<4>>();
     }
 
-    /// Fetched from the registry at every call; empty once the registry is gone.
-    template <std::size_t J>
-    InfoList<InfoTypeAt<J>> InfoListAt() const {
-        return _infosContainer ? _infosContainer->template GetInfosOfType<InfoTypeAt<J>>() : InfoList<InfoTypeAt<J>>();
+    /// The registry's own lists of those types, fetched at every read; empty once the registry is gone.
+    auto Info0List() const { return InfoListAt<0>(); }
+    auto Info1List() const
+        requires(Arity > 1)
+    {
+        return InfoListAt<1>();
+    }
+    auto Info2List() const
+        requires(Arity > 2)
+    {
+        return InfoListAt<2>();
+    }
+    auto Info3List() const
+        requires(Arity > 3)
+    {
+        return InfoListAt<3>();
+    }
+    auto Info4List() const
+        requires(Arity > 4)
+    {
+        return InfoListAt<4>();
     }
 
     void WhenCreated() override {
@@ -138,6 +173,11 @@ protected:
     }
 
 private:
+    template <std::size_t J>
+    InfoList<InfoTypeAt<J>> InfoListAt() const {
+        return _infosContainer ? _infosContainer->template GetInfosOfType<InfoTypeAt<J>>() : InfoList<InfoTypeAt<J>>();
+    }
+
     template <class Visit>
     static void ForEachPosition(Visit visit) {
         [&]<std::size_t... Js>(std::index_sequence<Js...>) {

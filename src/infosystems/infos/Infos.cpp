@@ -1,7 +1,7 @@
-#include "infosystems/system/Infos.h"
+#include "infosystems/infos/Infos.h"
 
 #include "engine/content/Describe.h"
-#include "infosystems/info/BaseInfoCore.h"
+#include "infosystems/infos/BaseInfoCore.h"
 
 namespace Tarnwick::Common::InfoSystems::SystemImplementation {
 
