@@ -70,6 +70,16 @@ protected:
     std::optional<Vec2> SwapForward();
     virtual std::optional<Vec2> SwapBackward();
 
+    /// The first view's data index when a backward swap can go on; none without views, and none with `swapUpdate`
+    /// raised at the start of a straight list.
+    std::optional<int> BackwardSwapFrom();
+    /// The row that a backward swap moves: spares first, then views taken off the back and cleared.
+    std::vector<ItemPtr> TakeForBackwardSwap();
+    /// Puts the taken views in front with the elements before `first`, telling `refilled` of each one it fills;
+    /// those that find no element are parked.
+    void RefillFront(const std::vector<ItemPtr>& taken, int first,
+                     const std::function<void(std::size_t j, const Item& item)>& refilled);
+
     ItemPtr CreateItem();
     /// Makes the view's object the content's first child, or the last; the other way round in reversed order.
     void PlaceFirst(const Item& item) const;
@@ -402,27 +412,55 @@ std::optional<Vec2> Carousel<TData>::SwapForward() {
 
 template <class TData>
 std::optional<Vec2> Carousel<TData>::SwapBackward() {
+    const std::optional<int> first = BackwardSwapFrom();
+    if (!first) {
+        return std::nullopt;
+    }
+    const std::vector<ItemPtr> taken = TakeForBackwardSwap();
+    Vec2 size = SwapSize(*taken.front());
+    RefillFront(taken, *first, [&](std::size_t j, const Item& item) {
+        if (j == 0 && !_overrideSwapSize) {
+            size = SwapSize(item);
+        }
+    });
+    RaiseSwapUpdate();
+    return WithSpacing(size, _spacing);
+}
+
+template <class TData>
+std::optional<int> Carousel<TData>::BackwardSwapFrom() {
     if (_items.empty()) {
         return std::nullopt;
     }
     const int first = DataIndex(*_items.front());
-    const bool looped = _looped();
-    if (first <= 0 && !looped) {
+    if (first <= 0 && !_looped()) {
         RaiseSwapUpdate();
         return std::nullopt;
     }
+    return first;
+}
+
+template <class TData>
+std::vector<typename Carousel<TData>::ItemPtr> Carousel<TData>::TakeForBackwardSwap() {
     std::vector<ItemPtr> taken;
     for (int j = 0; j < _rowMultiplier; ++j) {
         if (!_extraItems.empty()) {
             taken.push_back(_extraItems.back());
             _extraItems.pop_back();
         } else if (_items.size() > 1 || (taken.empty() && !_items.empty())) {
+            // The last view stays unless the row would otherwise take nothing.
             taken.push_back(_items.back());
             _items.pop_back();
             taken.back()->Clear();
         }
     }
-    Vec2 size = SwapSize(*taken.front());
+    return taken;
+}
+
+template <class TData>
+void Carousel<TData>::RefillFront(const std::vector<ItemPtr>& taken, int first,
+                                  const std::function<void(std::size_t j, const Item& item)>& refilled) {
+    const bool looped = _looped();
     for (std::size_t j = 0; j < taken.size(); ++j) {
         const ItemPtr& item = taken[j];
         PlaceFirst(*item);
@@ -431,15 +469,11 @@ std::optional<Vec2> Carousel<TData>::SwapBackward() {
             item->Rect()->Owner().SetActive(true);
             _items.push_front(item);
             item->Init((*_data)[static_cast<std::size_t>(GetIndex(previous))]);
-            if (j == 0 && !_overrideSwapSize) {
-                size = SwapSize(*item);
-            }
+            refilled(j, *item);
         } else {
             Park(item);
         }
     }
-    RaiseSwapUpdate();
-    return WithSpacing(size, _spacing);
 }
 
 template <class TData>

@@ -12,20 +12,17 @@ ENGINE_DESCRIBE(CarouselHorizontalScroller, CarouselScroller, "Vantoru.Gui.Carou
 }
 
 void CarouselHorizontalScroller::SetHorizontalScrollbar(Handle<Scrollbar> scrollbar) {
-    _scrollbarListener.Dispose();
     _horizontalScrollbar = scrollbar;
-    if (IsActiveAndEnabled()) {
-        Listen();
-    }
+    FollowScrollbar(IsActiveAndEnabled() ? scrollbar : nullptr, Horizontal);
 }
 
 void CarouselHorizontalScroller::WhenEnabled() {
-    Listen();
+    FollowScrollbar(_horizontalScrollbar, Horizontal);
     Layout::Register(Handle<RebuildListener>(this));
 }
 
 void CarouselHorizontalScroller::WhenDisabled() {
-    _scrollbarListener.Dispose();
+    FollowScrollbar(nullptr, Horizontal);
     Layout::Unregister(Handle<RebuildListener>(this));
     CarouselScroller::WhenDisabled();
 }
@@ -81,13 +78,9 @@ bool CarouselHorizontalScroller::TrySwap(Vec2 scrollRectMin, Vec2 scrollRectMax,
 }
 
 void CarouselHorizontalScroller::UpdateScrollbars(Vec2 offset) {
-    if (!_horizontalScrollbar) {
-        return;
+    if (_horizontalScrollbar) {
+        UpdateScrollbar(*_horizontalScrollbar, Horizontal, offset);
     }
-    const float content = ContentBounds().Size().x;
-    _horizontalScrollbar->SetSize(content > 0 ? Math::Clamp01((ViewBounds().Size().x - std::abs(offset.x)) / content)
-                                              : 1.0F);
-    _horizontalScrollbar->SetValue(horizontalNormalizedPosition());
 }
 
 Vec2 CarouselHorizontalScroller::CalculateOffset(Vec2 delta) const {
@@ -111,14 +104,6 @@ Routine CarouselHorizontalScroller::StretchToView(Handle<CarouselHorizontalScrol
     if (element) {
         element->SetMinWidth(scroller->ViewRect().Size().x);
         Layout::RebuildNow(scroller->ViewRect());
-    }
-}
-
-void CarouselHorizontalScroller::Listen() {
-    _scrollbarListener.Dispose();
-    if (_horizontalScrollbar) {
-        _scrollbarListener = _horizontalScrollbar->ValueChanged().Subscribe(
-            [this](float value) { SetHorizontalNormalizedPosition(value); });
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/widgets/Scrollbar.h"
 #include "gui/carousel/CarouselScroller.h"
 
 namespace Vantoru::Gui::Carousels {
@@ -29,11 +28,9 @@ protected:
 
 private:
     static Routine StretchToView(Handle<CarouselHorizontalScroller> scroller);
-    void Listen();
 
     Handle<Scrollbar> _horizontalScrollbar;
     bool _alignToCenter = false;
-    Disposable _scrollbarListener;
 };
 
 } // namespace Vantoru::Gui::Carousels

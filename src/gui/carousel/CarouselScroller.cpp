@@ -269,6 +269,20 @@ bool CarouselScroller::TrySwap() {
     return true;
 }
 
+void CarouselScroller::FollowScrollbar(Handle<Scrollbar> bar, UiAxis axis) {
+    _scrollbarListener.Dispose();
+    if (bar) {
+        _scrollbarListener =
+            bar->ValueChanged().Subscribe([this, axis](float value) { SetNormalizedPosition(value, axis); });
+    }
+}
+
+void CarouselScroller::UpdateScrollbar(Scrollbar& bar, UiAxis axis, Vec2 offset) {
+    const float content = _contentBounds.Size()[axis];
+    bar.SetSize(content > 0 ? Math::Clamp01((_viewBounds.Size()[axis] - std::abs(offset[axis])) / content) : 1.0F);
+    bar.SetValue(NormalizedPosition(axis));
+}
+
 float CarouselScroller::NormalizedPosition(UiAxis axis) {
     UpdateBounds();
     const float contentSize = _contentBounds.Size()[axis];

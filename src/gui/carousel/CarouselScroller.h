@@ -5,6 +5,7 @@
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/widgets/Scrollbar.h"
 #include "framework/Namespaces.h"
 #include "gui/carousel/ConditionalFloat.h"
 #include "gui/carousel/MovementType.h"
@@ -122,6 +123,11 @@ protected:
     /// One swap attempt; true when the content was shifted.
     bool TrySwap();
 
+    /// Sets the position on `axis` from the bar's moves, and stops following the bar before; none stops.
+    void FollowScrollbar(Handle<Scrollbar> bar, UiAxis axis);
+    /// Sizes the bar to the share of the content in view, less the overshoot, and moves it to the position.
+    void UpdateScrollbar(Scrollbar& bar, UiAxis axis, Vec2 offset);
+
     const Bounds& ViewBounds() const { return _viewBounds; }
     const Bounds& ContentBounds() const { return _contentBounds; }
     const Padding& ContentPadding() const { return _contentPadding; }
@@ -170,6 +176,7 @@ private:
     bool firstTime = true;
     std::array<Vec3, 4> m_Corners{};
     Subject<Vec2> _valueChangedEvent;
+    Disposable _scrollbarListener;
 };
 
 } // namespace Vantoru::Gui::Carousels

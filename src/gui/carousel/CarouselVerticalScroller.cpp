@@ -9,20 +9,17 @@ ENGINE_DESCRIBE(CarouselVerticalScroller, CarouselScroller, "Vantoru.Gui.Carouse
 }
 
 void CarouselVerticalScroller::SetVerticalScrollbar(Handle<Scrollbar> scrollbar) {
-    _scrollbarListener.Dispose();
     _verticalScrollbar = scrollbar;
-    if (IsActiveAndEnabled()) {
-        Listen();
-    }
+    FollowScrollbar(IsActiveAndEnabled() ? scrollbar : nullptr, Vertical);
 }
 
 void CarouselVerticalScroller::WhenEnabled() {
-    Listen();
+    FollowScrollbar(_verticalScrollbar, Vertical);
     Layout::Register(Handle<RebuildListener>(this));
 }
 
 void CarouselVerticalScroller::WhenDisabled() {
-    _scrollbarListener.Dispose();
+    FollowScrollbar(nullptr, Vertical);
     Layout::Unregister(Handle<RebuildListener>(this));
     CarouselScroller::WhenDisabled();
 }
@@ -75,13 +72,9 @@ bool CarouselVerticalScroller::TrySwap(Vec2 scrollRectMin, Vec2 scrollRectMax, s
 }
 
 void CarouselVerticalScroller::UpdateScrollbars(Vec2 offset) {
-    if (!_verticalScrollbar) {
-        return;
+    if (_verticalScrollbar) {
+        UpdateScrollbar(*_verticalScrollbar, Vertical, offset);
     }
-    const float content = ContentBounds().Size().y;
-    _verticalScrollbar->SetSize(content > 0 ? Math::Clamp01((ViewBounds().Size().y - std::abs(offset.y)) / content)
-                                            : 1.0F);
-    _verticalScrollbar->SetValue(verticalNormalizedPosition());
 }
 
 Vec2 CarouselVerticalScroller::CalculateOffset(Vec2 delta) const {
@@ -97,14 +90,6 @@ Vec2 CarouselVerticalScroller::CalculateOffset(Vec2 delta) const {
         return {0, ViewBounds().min.y - min};
     }
     return Vec2(0);
-}
-
-void CarouselVerticalScroller::Listen() {
-    _scrollbarListener.Dispose();
-    if (_verticalScrollbar) {
-        _scrollbarListener =
-            _verticalScrollbar->ValueChanged().Subscribe([this](float value) { SetVerticalNormalizedPosition(value); });
-    }
 }
 
 } // namespace Vantoru::Gui::Carousels

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/widgets/Scrollbar.h"
 #include "gui/carousel/CarouselScroller.h"
 
 namespace Vantoru::Gui::Carousels {
@@ -27,10 +26,7 @@ protected:
     Vec2 CalculateOffset(Vec2 delta) const override;
 
 private:
-    void Listen();
-
     Handle<Scrollbar> _verticalScrollbar;
-    Disposable _scrollbarListener;
 };
 
 } // namespace Vantoru::Gui::Carousels

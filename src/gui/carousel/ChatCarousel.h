@@ -78,42 +78,15 @@ std::optional<TData> ChatCarousel<TData>::GetFirstVisibleElement() const {
 
 template <class TData>
 std::optional<Vec2> ChatCarousel<TData>::SwapBackward() {
-    if (this->_items.empty()) {
+    const std::optional<int> first = this->BackwardSwapFrom();
+    if (!first) {
         return std::nullopt;
     }
-    const int first = this->DataIndex(*this->_items.front());
-    const bool looped = this->_looped();
-    if (first <= 0 && !looped) {
-        this->RaiseSwapUpdate();
-        return std::nullopt;
-    }
-    std::vector<ItemPtr> taken;
-    for (int j = 0; j < this->_rowMultiplier; ++j) {
-        if (!this->_extraItems.empty()) {
-            taken.push_back(this->_extraItems.back());
-            this->_extraItems.pop_back();
-        } else if (this->_items.size() > 1 || taken.empty()) {
-            taken.push_back(this->_items.back());
-            this->_items.pop_back();
-            taken.back()->Clear();
-        }
-    }
+    const std::vector<ItemPtr> taken = this->TakeForBackwardSwap();
     const Vec2 size = this->SwapSize(*taken.front());
     const float takenHeight = MinHeight(*taken.back());
     float refilledHeight = takenHeight;
-    for (std::size_t j = 0; j < taken.size(); ++j) {
-        const ItemPtr& item = taken[j];
-        this->PlaceFirst(*item);
-        const int previous = first - static_cast<int>(j) - 1;
-        if (previous >= 0 || looped) {
-            item->Rect()->Owner().SetActive(true);
-            this->_items.push_front(item);
-            item->Init((*this->_data)[static_cast<std::size_t>(this->GetIndex(previous))]);
-            refilledHeight = MinHeight(*item);
-        } else {
-            this->Park(item);
-        }
-    }
+    this->RefillFront(taken, *first, [&](std::size_t, const Item& item) { refilledHeight = MinHeight(item); });
     this->RaiseSwapUpdate();
     RectTransform& content = *this->_scroller->Content();
     content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, takenHeight - refilledHeight));

@@ -53,8 +53,7 @@ void GuiEffect::GrayEffect(SceneObject& go, Handle<Object> effectOwner) {
 
 void GuiEffect::Desaturate(SceneObject& go, Handle<Object> effectOwner, bool desaturateTextColor,
                            Handle<Material> customMaterial) {
-    const GuiEffect& effect = Required("Desaturate");
-    const Handle<Material> material = customMaterial ? customMaterial : effect.desaturateMaterial;
+    const Handle<Material> material = customMaterial ? customMaterial : Required("Desaturate").desaturateMaterial;
     Walk(go, [&](SceneObject& object, Handle<Graphic> graphic) {
         if (object.GetComponent<Desaturate::SkipDesaturate>()) {
             return false;

@@ -19,7 +19,8 @@ public:
     static Handle<GuiEffect> Instance();
 
     // `go` is the root of the tree and `effectOwner` the owner; an owner's first effect on a graphic stays until
-    // it resets it. GrayEffect and Desaturate throw `InvalidOperationError` while the scene has no GuiEffect.
+    // it resets it. GrayEffect, and Desaturate without a custom material, throw `InvalidOperationError` while the
+    // scene has no GuiEffect.
 
     static void GrayEffect(SceneObject& go, Handle<Object> effectOwner);
     /// Passes over objects with a `SkipDesaturate` and their trees. Texts keep their material; the others take
@@ -43,7 +44,6 @@ public:
                                 std::function<void()> onFinish);
 
     Handle<Material> DesaturateMaterial() const { return desaturateMaterial; }
-    Color GrayColor() const { return grayColor; }
 
 private:
     /// The component's own reset hook, beside the static one above.

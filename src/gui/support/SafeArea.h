@@ -16,9 +16,6 @@ public:
     /// Anchors the panel to `r`, in screen pixels; its offsets stay as they are.
     void ApplySafeArea(Rect r);
 
-    /// The safe area last applied.
-    const Rect& SafeAreaRect() const { return safeAreaRect; }
-
 private:
     void WhenCreated() override;
     void FirstFrame() override;
@@ -26,6 +23,7 @@ private:
     static Routine ApplyAtEndOfFrame(Handle<SafeArea> safeArea);
 
     Handle<RectTransform> panel;
+    /// The safe area last applied, in screen pixels.
     Rect safeAreaRect;
 };
 

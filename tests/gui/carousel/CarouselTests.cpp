@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Scrollbar.h"
 #include "gui/RegisterTypes.h"
 #include "gui/carousel/CarouselChatScroller.h"
 #include "gui/carousel/ChatCarousel.h"
@@ -303,19 +304,79 @@ TEST_F(CarouselTest, AStartOutsideTheDataIsRefusedAndChangesNothing) {
     EXPECT_EQ(straight.Items().size(), 5U);
 }
 
-TEST_F(CarouselTest, SwapsReportTheirEndsAndRowSizes) {
+TEST_F(CarouselTest, ScrollToBringsAFarElementIntoViewAndRefusesOneNotInTheList) {
     auto& straight = Make("Vertical");
     straight.Init(Numbers(20), false);
-    int updates = 0;
-    int ends = 0;
-    straight.swapUpdate = [&] { ++updates; };
-    straight.swapEnd = [&] { ++ends; };
     bool reached = false;
     EXPECT_TRUE(straight.ScrollTo(19, [&] { reached = true; }));
     engine.Frames(2);
     EXPECT_TRUE(reached);
     EXPECT_TRUE(Shows(Shown(), 19));
     EXPECT_FALSE(straight.ScrollTo(20));
+}
+
+TEST_F(CarouselTest, AScrollbarShowsTheShareInViewAndMovesTheListWhileEnabled) {
+    auto& list = Make("Vertical");
+    const auto bar = engine.Spawn(R"({"components": {"RectTransform": {"size": [40, 1000]}, "Image": {},
+        "Scrollbar": {"handle": "Handle", "axis": "Vertical"}},
+        "children": [{"name": "Handle", "components": {"RectTransform": {}}}]})",
+                                  &canvas->GetTransform());
+    const auto vertical = scroller.As<CarouselVerticalScroller>();
+    vertical->SetVerticalScrollbar(bar->GetComponent<Scrollbar>());
+    list.Init(Numbers(20), false);
+    engine.Frames(3);
+    const Scrollbar& track = *bar->GetComponent<Scrollbar>();
+    EXPECT_NEAR(track.Size(), 1000.0F / (7 * 180 + 6 * 10), 1e-3) << "seven views, six fill the view";
+    EXPECT_EQ(track.Value(), 1) << "the top of the list is in view";
+
+    bar->GetComponent<Scrollbar>()->SetValue(0);
+    EXPECT_FALSE(Shows(Shown(), 0));
+    EXPECT_TRUE(Shows(Shown(), 6));
+
+    engine.Seconds(1);
+    vertical->SetEnabled(false);
+    const std::vector<int> shown = Shown();
+    bar->GetComponent<Scrollbar>()->SetValue(1);
+    EXPECT_EQ(Shown(), shown) << "a disabled scroller no longer follows its bar";
+}
+
+/// Offers the swaps to the tests.
+class Swapping : public Carousel<int> {
+public:
+    using Carousel::Carousel;
+    using Carousel::SwapBackward;
+    using Carousel::SwapForward;
+};
+
+TEST_F(CarouselTest, SwapsMoveARowAndReportItsSizeOrTheEndOfTheData) {
+    int updates = 0;
+    int ends = 0;
+    const auto make = [&](const std::string& scroller, int count) -> Swapping& {
+        auto& made = Make<Swapping>(scroller);
+        made.Init(Numbers(count), false);
+        made.swapUpdate = [&] { ++updates; };
+        made.swapEnd = [&] { ++ends; };
+        return made;
+    };
+    const auto first = [](const Swapping& list) { return list.Items().front()->Data(); };
+    constexpr float Row = 180 + 10;
+
+    auto& list = make("Vertical", 20);
+    EXPECT_EQ(list.SwapForward().value_or(Vec2(0)).y, Row);
+    EXPECT_EQ(first(list), 1);
+    EXPECT_EQ(list.SwapBackward().value_or(Vec2(0)).y, Row);
+    EXPECT_EQ(first(list), 0);
+    EXPECT_FALSE(list.SwapBackward());
+    EXPECT_EQ(first(list), 0);
+    EXPECT_THAT((std::array{updates, ends}), ElementsAre(3, 0)) << "the start of a list has no end event";
+
+    auto& grid = make("Grid", 30);
+    EXPECT_EQ(grid.SwapForward().value_or(Vec2(0)).y, Row) << "one row's size for three views";
+    EXPECT_EQ(first(grid), 3);
+
+    auto& few = make("Vertical", 3);
+    EXPECT_FALSE(few.SwapForward());
+    EXPECT_THAT((std::array{updates, ends}), ElementsAre(5, 1));
 }
 
 TEST_F(CarouselTest, AChatInsertAddsAViewToAShortListAndShiftsALongOne) {

@@ -106,12 +106,15 @@ TEST_F(GuiEffectTest, TheLastResetRestoresTheLookOfTheStateOrTheColourSetSince) 
     EXPECT_EQ(Back().GetColor(), Color(0, 0, 1, 1)) << "a reset without effects changes nothing";
 }
 
-TEST_F(GuiEffectTest, GreyingNeedsAGuiEffectInTheScene) {
+TEST_F(GuiEffectTest, GreyingAndTheSceneDesaturationNeedAGuiEffectInTheScene) {
     Destroy(Handle<Object>(&*scene->GetComponent<GuiEffect>()));
     engine.Frame();
     EXPECT_THROW(GuiEffect::GrayEffect(*panel, ownerA), InvalidOperationError);
     EXPECT_THROW(GuiEffect::Desaturate(*panel, ownerA, false, nullptr), InvalidOperationError);
     EXPECT_FALSE(GuiEffect::GetEffectState(*panel, &Back(), false)) << "nothing was changed";
+
+    GuiEffect::Desaturate(*panel, ownerA, false, custom);
+    EXPECT_EQ(Back().GetMaterial(), custom) << "a custom material needs nothing of the scene";
 }
 
 TEST_F(GuiEffectTest, ASlideOfNoLengthLandsOnTheFirstFrameAndFinishesOnTheNext) {

@@ -28,8 +28,6 @@ public:
     /// Forgets the clip and both callbacks, calling none.
     void Stop();
 
-    bool IsPlaying() const { return _clipState != nullptr; }
-
     virtual void Dispose();
     void OnSpawn() override {}
     void OnUnspawn() override { Reset(); }

@@ -142,8 +142,9 @@ Routine BaseGameObject::WaitForFramesCoroutine(int count, std::function<void()> 
 }
 
 Routine BaseGameObject::WaitingForInit(Handle<Object> o, std::function<void()> a) {
+    // The reference it was given never changes: a given object counts even once it is gone, and none never comes.
     co_await Wait::NextFrame();
-    while (!o) {
+    while (o == Handle<Object>()) {
         co_await Wait::NextFrame();
     }
     RunIfSet(a);

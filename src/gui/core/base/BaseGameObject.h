@@ -45,8 +45,8 @@ protected:
     RoutineHandle OnFixedUpdate(std::function<void()> a);
     /// `count` frames later; at once when the routine starts for 0 or less.
     RoutineHandle WaitForFrames(int count, std::function<void()> a);
-    /// From the next frame on, waits for `o` to be alive, then runs `a`; an empty `o` is waited for as long as
-    /// this behaviour runs.
+    /// On the next frame runs `a` when it was given an `o`, gone since or not; with an empty `o` it waits for as
+    /// long as this behaviour runs.
     RoutineHandle WaitingForInitialize(Handle<Object> o, std::function<void()> a);
 
 private:

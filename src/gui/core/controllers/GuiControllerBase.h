@@ -17,8 +17,6 @@ public:
     bool DontDestroyWhenClose() const { return _dontDestroyWhenClose; }
     void SetDontDestroyWhenClose(bool value) { _dontDestroyWhenClose = value; }
 
-    /// Of the current show.
-    DisplayMode CurrentDisplayMode() const { return _displayMode; }
     bool IsHidden() const { return _isHidden; }
     Observable<bool> HiddenStateChanged() const { return _hiddenStateChanged; }
 

@@ -19,6 +19,21 @@ void ResetPose(Transform& transform) {
 
 Pool::Pool(Handle<SceneObject> prefab, Handle<Transform> parent) : _prefab(prefab), _parent(parent) {}
 
+Pool::~Pool() {
+    const auto forget = [this](Handle<SceneObject> copy) {
+        if (const Handle<PoolComponent> pooled = copy ? copy->GetComponent<PoolComponent>() : nullptr;
+            pooled && pooled->Pool == this) {
+            pooled->Pool = nullptr;
+        }
+    };
+    for (const Handle<SceneObject> copy : _freeObjects) {
+        forget(copy);
+    }
+    for (const Handle<SceneObject> copy : _spawnedObjects) {
+        forget(copy);
+    }
+}
+
 Handle<SceneObject> Pool::Spawn() {
     if (_freeObjects.empty()) {
         Allocate(1);

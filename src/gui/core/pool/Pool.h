@@ -11,6 +11,10 @@ namespace Vantoru::Gui::GuiPool {
 class Pool {
 public:
     Pool(Handle<SceneObject> prefab, Handle<Transform> parent);
+    /// Its copies that outlive it no longer lead back to it.
+    ~Pool();
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
 
     /// Active, and made when none is free.
     Handle<SceneObject> Spawn();
@@ -27,7 +31,6 @@ public:
     void Allocate(int count);
 
     std::size_t FreeCount() const { return _freeObjects.size(); }
-    std::size_t SpawnedCount() const { return _spawnedObjects.size(); }
 
 private:
     Handle<SceneObject> _prefab;

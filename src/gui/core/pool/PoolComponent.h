@@ -15,7 +15,7 @@ public:
     /// Gives its object back to the pool.
     void Unspawn();
 
-    /// Not authored; the pool outlives its copies' use of it.
+    /// Not authored; empty once the pool has gone.
     GuiPool::Pool* Pool = nullptr;
 };
 

@@ -21,8 +21,12 @@ class Marked : public UI::UICanvasGroupBase {
 
 public:
     using BaseGameObject::Call;
+    using BaseGameObject::OnEndOfFrame;
+    using BaseGameObject::OnFixedUpdate;
+    using BaseGameObject::OnNextFrame;
     using BaseGameObject::Trigger;
     using BaseGameObject::WaitForFrames;
+    using BaseGameObject::WaitingForInitialize;
     using UICanvasGroupBase::m_HideAlpha;
     std::vector<TriggerMark> heard;
 
@@ -100,6 +104,31 @@ TEST_F(Base, TimedActionsWaitWhileActiveAndRunAtOnceWhileNot) {
     EXPECT_EQ(called, 111);
     EXPECT_FALSE(marked->Call(0.5F, [&] { called += 1000; }));
     EXPECT_EQ(called, 1111);
+}
+
+TEST_F(Base, TheOtherTimedActionsWaitForTheirMomentAndAGivenObjectCountsEvenWhenGone) {
+    const auto marked = Make();
+    std::vector<std::string> ran;
+    const auto note = [&](std::string what) { return [&ran, what] { ran.push_back(what); }; };
+    marked->OnNextFrame(note("next frame"));
+    marked->OnEndOfFrame(note("end of frame"));
+    marked->OnFixedUpdate(note("physics step"));
+    const auto gone = engine.Spawn("{}");
+    marked->WaitingForInitialize(gone, note("gone"));
+    marked->WaitingForInitialize(nullptr, note("none"));
+    Destroy(gone);
+    EXPECT_THAT(ran, IsEmpty());
+    engine.Frame(0.03);
+    EXPECT_THAT(ran, UnorderedElementsAre("next frame", "end of frame", "physics step", "gone"));
+    engine.Seconds(1);
+    EXPECT_THAT(ran, Not(Contains("none"))) << "an empty reference never comes";
+
+    ran.clear();
+    marked->Owner().SetActive(false);
+    EXPECT_FALSE(marked->OnNextFrame(note("next frame")));
+    EXPECT_FALSE(marked->OnEndOfFrame(note("end of frame")));
+    EXPECT_FALSE(marked->OnFixedUpdate(note("physics step")));
+    EXPECT_THAT(ran, ElementsAre("next frame", "end of frame", "physics step"));
 }
 
 TEST_F(Base, VisibilityFollowsTheGroupAndTheHiddenAlpha) {

@@ -165,6 +165,78 @@ TEST_F(Stacking, ClosingAllButSomeAnnouncesEachAndTakesTheShadeUnlessItIsListed)
     EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Modal")) << "without animation the dialogs left at once";
 }
 
+TEST_F(Stacking, FindsEntriesByModeAndTellsWhetherDialogsAreOpen) {
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    EXPECT_FALSE(Stack().ModalWindowOpened());
+    EXPECT_FALSE(Stack().HasOpenWindows());
+    EXPECT_EQ(Stack().GetCurrentMaxSortingOrder(), 0);
+
+    const auto settings = Stack().Show<Settings>(DisplayMode::Dialog);
+    const auto rate = Stack().Show<Rate>(DisplayMode::Dialog);
+    EXPECT_EQ(Stack().GetStackLast(), rate);
+    EXPECT_EQ(Stack().GetStackLast(DisplayMode::Dialog), rate);
+    EXPECT_EQ(Stack().GetStackLast(DisplayMode::Screen), lobby);
+    EXPECT_FALSE(Stack().GetStackLast(DisplayMode::Persistent));
+    EXPECT_THAT(Stack().GetStack(DisplayMode::Dialog), ElementsAre(settings, rate));
+    EXPECT_TRUE(Stack().ModalWindowOpened());
+    EXPECT_TRUE(Stack().HasOpenWindows());
+    EXPECT_EQ(Stack().GetCurrentMaxSortingOrder(), 4);
+}
+
+TEST_F(Stacking, ClosesByTypeOneByOneOrByPredicateWithoutAnnouncing) {
+    Stack().Show<Lobby>(DisplayMode::Screen);
+    Stack().Show<Settings>(DisplayMode::Dialog);
+    Stack().Show<Rate>(DisplayMode::Dialog);
+    Stack().Show<Reward>(DisplayMode::Dialog);
+    changes.clear();
+
+    Stack().Close<Rate>();
+    engine.Seconds(0.5);
+    EXPECT_THAT(Entries(), ElementsAre("Lobby", "Settings", "Reward"));
+    EXPECT_THAT(changes, ElementsAre("-Rate"));
+
+    Stack().CloseAll([](GuiControllerBase& controller) { return Cast<Settings>(controller) != nullptr; });
+    engine.Seconds(0.5);
+    EXPECT_THAT(Entries(), ElementsAre("Lobby", "Reward"));
+    EXPECT_THAT(changes, ElementsAre("-Rate"));
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Lobby", "Reward")) << "the dialog that stays has lost its shade";
+}
+
+TEST_F(Stacking, AnImmediateCloseEndsAtOnceAndAKeptControllerIsOnlySwitchedOff) {
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    int closes = 0;
+    lobby->OnClose = [&] { ++closes; };
+    lobby->CloseImmediate();
+    EXPECT_THAT(Entries(), IsEmpty());
+    EXPECT_THAT(changes, ElementsAre("+Lobby", "-Lobby"));
+    EXPECT_EQ(closes, 1) << "its own close handler follows";
+
+    const auto kept = Stack().Show<Shop>(DisplayMode::Screen);
+    kept->SetDontDestroyWhenClose(true);
+    kept->Close();
+    engine.Seconds(0.5);
+    EXPECT_FALSE(kept->Owner().ActiveSelf());
+    EXPECT_EQ(kept->GetTransform().Parent(), &canvas->GetTransform());
+    EXPECT_NE(Stack().Show<Shop>(DisplayMode::Screen), kept) << "a kept controller is never handed out again";
+}
+
+TEST_F(Stacking, TheBackKeyIsOfferedToListenersAndDisposingLetsGoOfTheKeyAndTheFades) {
+    int presses = 0;
+    Stack().OnBackButton().Subscribe([&] { ++presses; }).AddTo(subscriptions);
+    Stack().Show<Settings>(DisplayMode::Dialog);
+    engine.PressKey(Key::Escape);
+    EXPECT_EQ(presses, 1);
+    EXPECT_THAT(Entries(), IsEmpty());
+
+    Stack().Show<Settings>(DisplayMode::Dialog);
+    Stack().Dispose();
+    engine.PressKey(Key::Escape);
+    EXPECT_THAT(Entries(), ElementsAre("Settings")) << "the stack no longer hears the key";
+    Contract()->DoFadeIn.Execute({0, {}});
+    engine.Frame();
+    EXPECT_EQ(canvas->Find("Fade")->GetComponent<OpacityGroup>()->Alpha(), 0);
+}
+
 TEST_F(Stacking, KeepsTheTenNewestNamesAndFindsWhatIsThere) {
     EXPECT_EQ(Stack().LastOpenedGui(), "");
     EXPECT_FALSE(Stack().OpenedGui());
