@@ -91,4 +91,25 @@ TEST(Camera, TheFieldOfViewWidensWithThePlayersCountUpToItsLimit) {
     EXPECT_NEAR(camera->FieldOfView(), 70, 1e-3);
 }
 
+TEST(Camera, RidesWithEachLevelsPlayerOutlivesTheLevelAndGoesBackWhenTheRoundFinishes) {
+    GameplayFixture game;
+    const auto cameras = game.Get<Vantoru::Pellworth::AppManagers::MCamera>();
+    const Handle<Transform> camera = cameras->CamT();
+    const Handle<Transform> home = camera->Parent();
+    const Vec3 place = camera->Position();
+    game.Load(0);
+    EXPECT_EQ(camera->Parent(), Handle<Transform>(game.Player()->GetTransform()));
+    Resize(game.Player(), 9);
+    game.engine.Seconds(0.25);
+    // A level replaced without the round's end takes the camera along to the new player's crowd.
+    game.Load(1);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->Parent(), Handle<Transform>(game.Player()->GetTransform()));
+    game.Game().OnRoundFinished.Execute(false);
+    EXPECT_EQ(camera->Parent(), home);
+    EXPECT_EQ(camera->Position(), place);
+    game.engine.Seconds(1);
+    EXPECT_FLOAT_EQ(cameras->MainCamera()->FieldOfView(), 60);
+}
+
 } // namespace
