@@ -7,13 +7,16 @@
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/components/BonusConfig.h"
 #include "gameplay/components/CBotCrowdInfo.h"
+#include "gameplay/components/CBulletInfo.h"
 #include "gameplay/components/CSpawnPoint.h"
 #include "gameplay/components/CTimerInfo.h"
 #include "gameplay/components/CTrapInfo.h"
 #include "gameplay/components/CUnitInfo.h"
 #include "gameplay/systems/CSCrowd.h"
+#include "gameplay/systems/MBulletsPool.h"
 #include "gameplay/systems/TargetSearch.h"
 #include "shell/configs/CoreConfig.h"
+#include "shell/managers/MCamera.h"
 #include "shell/managers/MConfig.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +124,52 @@ TEST(Crowds, AUnitAtNoHealthLeavesDiesAndIsRemoved) {
     }
 }
 
+TEST(Crowds, StopAtTheRimByTheirSizeAndKeepTheirLabelWhileStill) {
+    // Before the round the bot's direction is the test's alone.
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone);
+        GameplayFixture game;
+        game.Load(0);
+        const auto bot = game.Crowds().back();
+        if (alone) {
+            for (const auto unit : std::vector(bot->Units.begin() + 1, bot->Units.end())) {
+                unit->Health.SetValue(0);
+            }
+        }
+        game.engine.Seconds(1);
+        const float radius = bot->recruitCollider->Radius();
+        EXPECT_FLOAT_EQ(radius, alone ? 0.2F : 1.2F);
+        bot->MovementDirection.SetValue({1, 0, 0});
+        game.engine.Seconds(8);
+        const float limit = game.Level()->HalfSize() - game.Get<MConfig>()->Core()->WallOffset();
+        EXPECT_NEAR(bot->GetTransform().Position().x, limit - radius, 1e-4);
+
+        bot->MovementDirection.SetValue(Vec3(0));
+        game.engine.Frame();
+        const Vec2 label = bot->InfoScreenPosition.Value();
+        const auto camera = game.Get<Vantoru::Pellworth::AppManagers::MCamera>()->CamT();
+        camera->SetPosition(camera->Position() + Vec3(3, 0, 0));
+        game.engine.Frame();
+        EXPECT_EQ(bot->InfoScreenPosition.Value(), label);
+    }
+}
+
+TEST(Crowds, TheBoostShowsForItsTimeAndItsCountRunsOnBelowZero) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    const Handle<SceneObject> effect(player->boostFx->Owner());
+    player->boostTime = 5;
+    game.engine.Frame();
+    EXPECT_TRUE(effect->ActiveSelf());
+    game.engine.Seconds(4.9);
+    EXPECT_TRUE(effect->ActiveSelf());
+    game.engine.Seconds(0.2);
+    EXPECT_FALSE(effect->ActiveSelf());
+    game.engine.Seconds(1);
+    EXPECT_LT(player->boostTime, -1);
+}
+
 TEST(Crowds, BotsShareANameOrASetupOnceEveryDistinctOneIsTaken) {
     GameplayFixture game;
     Retune(game, [](nlohmann::ordered_json& core) {
@@ -178,6 +227,34 @@ TEST(Fight, DestroyingTheLastBotWinsOnceAndTheSalvoRises) {
     EXPECT_GT(player->Units.Count(), 0);
     EXPECT_EQ(game.Crowds().size(), 1U);
     EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(Fight, AfterALossNoUnitShootsAndBulletsInFlightPassThroughUnits) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    const auto bot = game.Crowds().back();
+    bot->GetTransform().SetPosition(player->GetTransform().Position() + Vec3(0, 0, 5));
+    const auto pool = game.Get<Vantoru::Pellworth::MBulletsPool>();
+    const auto flying = [&] {
+        return std::ranges::count_if(pool->Bullets(), [](const auto& bullet) { return bullet->Owner().ActiveSelf(); });
+    };
+    ASSERT_TRUE(game.engine.RunUntil([&] { return flying() > 0; }, 3));
+    game.Game().LoseConditionReached.Execute();
+    const auto health = [&] {
+        int total = 0;
+        for (const auto crowd : {player, bot}) {
+            for (const auto unit : crowd->Units) {
+                total += unit->Health.Value();
+            }
+        }
+        return total;
+    };
+    const int before = health();
+    const auto fired = flying();
+    game.engine.Seconds(2);
+    EXPECT_EQ(health(), before);
+    EXPECT_EQ(flying(), fired);
 }
 
 TEST(Fight, ATrapKillsTheUnitsItTouches) {

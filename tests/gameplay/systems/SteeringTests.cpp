@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/components/CBotCrowdInfo.h"
+#include "gameplay/components/CSpawnPoint.h"
 #include "gameplay/components/CUnitInfo.h"
 #include "shell/managers/MCamera.h"
 
@@ -73,6 +74,30 @@ TEST(Bots, AWanderingBotAtAnEdgeNeverHeadsFurtherOut) {
         }
         EXPECT_TRUE(movedAlong);
     }
+}
+
+TEST(Bots, ABotThatSeesNoCrowdHeadsForTheNearestPointAtFullSpeedAndThenForTheNext) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto bot = game.Crowds().back()->GetComponent<CBotCrowdInfo>();
+    // Points at (5, -4) and (0, -2) are in view, the player at (0, -10) and the point at (-5, -4) are not.
+    bot->viewRadius = 8;
+    bot->GetTransform().SetPosition({6, 0, 0});
+    game.Game().OnRoundStarted.Execute();
+    const auto heading = [&](Vec3 point) {
+        game.engine.Frame();
+        const Vec3 direction = bot->crowd->MovementDirection.Value();
+        EXPECT_NEAR(glm::length(direction), 1, 1e-4);
+        return glm::dot(direction, Math::Normalized(point - bot->GetTransform().Position()));
+    };
+    EXPECT_GT(heading({5, 0, -4}), 0.999F);
+    const auto nearest = game.Level()->ActivePointsList();
+    for (const auto point : nearest) {
+        if (glm::distance(point->GetTransform().Position(), Vec3(5, 0, -4)) < 0.1F) {
+            point->Owner().SetActive(false);
+        }
+    }
+    EXPECT_GT(heading({0, 0, -2}), 0.999F);
 }
 
 TEST(Camera, TheFieldOfViewWidensWithThePlayersCountUpToItsLimit) {
