@@ -10,15 +10,12 @@
 #include "engine/ui/widgets/PagedScrollView.h"
 #include "framework/extensions/TimeSpanExtension.h"
 #include "framework/managers/Managers.h"
+#include "screens/ClickFeedback.h"
 #include "screens/UICollectionItem.h"
 #include "shell/configs/CollectionConfig.h"
-#include "shell/configs/SoundTypes.h"
-#include "shell/configs/VibrationsTypes.h"
 #include "shell/managers/MCollection.h"
 #include "shell/managers/MConfig.h"
 #include "shell/managers/MData.h"
-#include "shell/managers/Sound.h"
-#include "shell/managers/Vibrations.h"
 
 #include <algorithm>
 
@@ -35,6 +32,10 @@ using Tarnwick::Common::ManagersCore::Managers::ResolveAsync;
 namespace {
 
 constexpr double OpenPageDelay = 0.1;
+/// The extra flashes of a roulette beyond one per locked cell.
+constexpr int ExtraRouletteSteps = 10;
+/// Divides the curve's values into seconds per flash.
+constexpr float RouletteSlowness = 5;
 
 bool HasLocked(const MCollection::Page& page, const std::shared_ptr<CollectionItem>& besides = nullptr) {
     return std::ranges::any_of(page, [&](const auto& item) { return !item->IsUnlocked() && item != besides; });
@@ -110,7 +111,7 @@ Task<> CollectionScreen::Init() {
     if (closeButton) {
         closeButton->Clicked()
             .Subscribe([this] {
-                PlayClick();
+                PlayClickFeedback();
                 Close();
             })
             .AddTo(ButtonBindings());
@@ -118,7 +119,7 @@ Task<> CollectionScreen::Init() {
     if (buyButton) {
         buyButton->Clicked()
             .Subscribe([this] {
-                PlayClick();
+                PlayClickFeedback();
                 _collection->BuyRandomSkinItem.Execute(CurrentPage());
             })
             .AddTo(ButtonBindings());
@@ -271,11 +272,6 @@ void CollectionScreen::AnimateClose() {
 void CollectionScreen::WhenDisabled() {
     FinishRoulette();
     GuiController::WhenDisabled();
-}
-
-void CollectionScreen::PlayClick() const {
-    AppManagers::Vibrations::PlayVibration(Configs::VibrationsTypes::UIButtonClick);
-    AppManagers::Sound::PlaySound(Configs::SoundTypes::UIButtonClick);
 }
 
 } // namespace Vantoru::Pellworth::Gui

@@ -35,11 +35,6 @@ public:
     /// The roulette of a purchase is running.
     bool InRoulette() const { return _roulette.has_value(); }
 
-    /// The extra flashes of a roulette beyond one per locked cell.
-    static constexpr int ExtraRouletteSteps = 10;
-    /// Divides the curve's values into seconds per flash.
-    static constexpr float RouletteSlowness = 5;
-
 protected:
     void WhenCreated() override;
     Task<> Init() override;
@@ -57,7 +52,6 @@ private:
     /// Ends a running roulette at once with the unlock and selection it would have ended with.
     void FinishRoulette();
     int CurrentPage() const;
-    void PlayClick() const;
 
     Handle<RectTransform> pagePrefab;
     Handle<UICollectionItem> itemPrefab;

@@ -73,9 +73,12 @@ void DevPanel::StepLevel(int step) const {
     [[maybe_unused]] const Task<> lobby = _game->OpenLobby(false);
 }
 
+Handle<GameGraphics::IQualityManager> DevPanel::QualityManager() const {
+    return _qm ? _qm->QualityManager.Value() : Handle<GameGraphics::IQualityManager>{};
+}
+
 void DevPanel::CycleQuality() const {
-    const Handle<GameGraphics::IQualityManager> manager =
-        _qm ? _qm->QualityManager.Value() : Handle<GameGraphics::IQualityManager>{};
+    const Handle<GameGraphics::IQualityManager> manager = QualityManager();
     if (!manager) {
         return;
     }
@@ -86,8 +89,7 @@ void DevPanel::CycleQuality() const {
 }
 
 void DevPanel::ShowQuality() const {
-    const Handle<GameGraphics::IQualityManager> manager =
-        _qm ? _qm->QualityManager.Value() : Handle<GameGraphics::IQualityManager>{};
+    const Handle<GameGraphics::IQualityManager> manager = QualityManager();
     if (qualityText) {
         qualityText->SetText(manager ? std::string(EnumName(manager->Quality())) : "-");
     }

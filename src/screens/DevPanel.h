@@ -11,7 +11,8 @@ class Text;
 
 namespace Vantoru::GameGraphics {
 struct CQM;
-}
+class IQualityManager;
+} // namespace Vantoru::GameGraphics
 
 namespace Vantoru::Pellworth::AppManagers {
 class MData;
@@ -36,6 +37,7 @@ private:
     void StepLevel(int step) const;
     void CycleQuality() const;
     void ShowQuality() const;
+    Handle<GameGraphics::IQualityManager> QualityManager() const;
 
     Handle<Button> closeButton;
     Handle<Button> previousLevelButton;

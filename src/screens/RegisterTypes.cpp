@@ -13,6 +13,7 @@
 #include "screens/SpecialButton.h"
 #include "screens/UICollectionItem.h"
 #include "screens/WinScreen.h"
+#include "screens/widgets/DataBoundWidget.h"
 #include "screens/widgets/LevelLabel.h"
 #include "screens/widgets/MoneyLabel.h"
 #include "screens/widgets/SettingsMenu.h"
@@ -22,7 +23,7 @@ namespace Vantoru::Pellworth::Gui {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<LobbyScreen, LevelToggle, GameScreen, WinScreen, FailScreen, RateUsScreen>();
-    types.Add<LevelLabel, MoneyLabel, SettingsMenu, UpgradeButton>();
+    types.Add<DataBoundWidget, LevelLabel, MoneyLabel, SettingsMenu, UpgradeButton>();
     types.Add<CollectionScreen, UICollectionItem>();
     types.Add<SpecialButton>();
     types.Add<CheatsScreen, CheatMenu, CheatItemView, DevPanel>();

@@ -25,7 +25,6 @@ public:
 
     /// The button is switched on exactly while no owner holds a lock. Owners are compared by identity.
     void Lock(bool locked, const void* lockOwner);
-    bool IsLocked() const { return !_locks.empty(); }
 
     /// Called just before the click event, until the result is disposed (which removes the listener) or the button
     /// is destroyed, which drops every listener.

@@ -20,8 +20,13 @@ class GameplayFixture {
 public:
     explicit GameplayFixture(std::uint64_t seed = 1)
         : engine({.registerTypes = Game::RegisterTypes, .firstScene = "GameplayRound", .seed = seed}) {
-        EXPECT_TRUE(
-            engine.RunUntil([this] { return static_cast<bool>(Get<Vantoru::Pellworth::AppManagers::MGame>()); }));
+        AwaitManagers();
+    }
+
+    /// Starts again on the same data and content folders.
+    void Restart() {
+        engine.Restart();
+        AwaitManagers();
     }
 
     template <class T>
@@ -57,6 +62,12 @@ public:
     Vantoru::Pellworth::AppManagers::MGame& Game() const { return *Get<Vantoru::Pellworth::AppManagers::MGame>(); }
 
     Harness engine;
+
+private:
+    void AwaitManagers() {
+        EXPECT_TRUE(
+            engine.RunUntil([this] { return static_cast<bool>(Get<Vantoru::Pellworth::AppManagers::MGame>()); }));
+    }
 };
 
 } // namespace Testing

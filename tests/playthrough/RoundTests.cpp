@@ -175,6 +175,10 @@ TEST_F(Round, TheSoundSwitchTurnsTheSoundsOffForGood) {
     EXPECT_FALSE(Shown<Engine::Toggle>()->IsOn());
     Play();
     EXPECT_THAT(engine.TakeSounds(), IsEmpty());
+    // The panel left open closes with the lobby.
+    Lose();
+    Continue();
+    EXPECT_FALSE(Shown<Engine::Toggle>());
 }
 
 } // namespace

@@ -11,4 +11,9 @@ ENGINE_DESCRIBE(LevelData, MBWithLog, "Vantoru.Pellworth.DataContainers.LevelDat
     type.Field("plane", &LevelData::_plane);
 }
 
+float LevelData::HalfSize() const {
+    constexpr float PlaneHalfWidth = 5;
+    return _plane ? PlaneHalfWidth * _plane->LocalScale().x : 0;
+}
+
 } // namespace Vantoru::Pellworth::DataContainers

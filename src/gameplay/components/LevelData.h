@@ -26,8 +26,10 @@ public:
     std::vector<Handle<Corvane::Components::CSpawnPoint>>& ActivePointsList() { return _activePointsList; }
     /// Where bullets, turrets, wrecks, dead units and effects of the level are placed, so that they go with it.
     Handle<Transform> BulletsContainer() const { return _bulletsContainer; }
-    /// The arena's ground; its local x scale times 5 is the arena's half-size.
+    /// The arena's ground, 10 units across at scale 1.
     Handle<Transform> Plane() const { return _plane; }
+    /// Half the arena's width from its centre at the world origin, units; 0 without a plane.
+    float HalfSize() const;
 
 private:
     BonusesDictionary _bonusLimitation;

@@ -207,13 +207,14 @@ void CSBonusesPoints::RaiseTurret(const PointHandle& point, const CrowdHandle& c
 void CSBonusesPoints::DestroyTurret(const PointHandle& point, const Handle<CUnitInfo>& turret,
                                     const CrowdHandle& crowd) {
     turret->Owner().SetActive(false);
-    ReloadSpawnPoint(point);
-    const Handle<CDestroyedTower> towerPref = _core->TurrelDeathPref();
-    if (!towerPref) {
-        return;
+    if (const Handle<CDestroyedTower> towerPref = _core->TurrelDeathPref()) {
+        Wreck(Instantiate(towerPref, turret->GetTransform().Position(), Quat(), BulletsContainer()), turret, crowd);
     }
-    const Handle<CDestroyedTower> wreck =
-        Instantiate(towerPref, turret->GetTransform().Position(), Quat(), BulletsContainer());
+    ReloadSpawnPoint(point);
+}
+
+void CSBonusesPoints::Wreck(const Handle<CDestroyedTower>& wreck, const Handle<CUnitInfo>& turret,
+                            const CrowdHandle& crowd) const {
     if (wreck->rotatePart && turret->rotatePart) {
         wreck->rotatePart->SetLocalRotation(turret->rotatePart->LocalRotation());
     }

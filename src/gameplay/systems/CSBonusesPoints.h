@@ -8,6 +8,10 @@ class CCrowdInfo;
 class CUnitInfo;
 } // namespace Vantoru::Corvane::Components
 
+namespace Vantoru::Tressel::Components {
+class CDestroyedTower;
+}
+
 namespace Vantoru::Pellworth {
 namespace Configs {
 class CoreConfig;
@@ -38,6 +42,9 @@ private:
     void PickUp(const PointHandle& point, const CrowdHandle& crowd);
     void RaiseTurret(const PointHandle& point, const CrowdHandle& crowd);
     void DestroyTurret(const PointHandle& point, const Handle<Components::CUnitInfo>& turret, const CrowdHandle& crowd);
+    /// Poses and colours the wreck like the turret, throws what lies about, and lets the wreck fall away later.
+    void Wreck(const Handle<Tressel::Components::CDestroyedTower>& wreck, const Handle<Components::CUnitInfo>& turret,
+               const CrowdHandle& crowd) const;
     void AddUnits(const PointHandle& point, const CrowdHandle& crowd, int count) const;
     void ReloadSpawnPoint(const PointHandle& spawnPoint);
     Handle<Transform> BulletsContainer() const;

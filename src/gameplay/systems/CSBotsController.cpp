@@ -149,7 +149,7 @@ void CSBotsController::Steer(CBotCrowdInfo& bot) const {
 
 Vec3 CSBotsController::Wander(CBotCrowdInfo& bot, Vec3 position) const {
     const auto level = _world->CurrentLevel.Value();
-    const float halfSize = level && level->Plane() ? 5 * level->Plane()->LocalScale().x : 0;
+    const float halfSize = level ? level->HalfSize() : 0;
     const float bound = halfSize - WanderWallOffsets * _core->WallOffset();
     const float radius = bot.crowd->recruitCollider ? bot.crowd->recruitCollider->Radius() : 0;
     // Near an edge the direction never points further out.

@@ -15,6 +15,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "framework/extensions/collections/IListExtension.h"
 #include "framework/managers/Managers.h"
 #include "gameplay/components/CBulletInfo.h"
 #include "gameplay/components/CPlayerInputHandlingInfo.h"
@@ -37,6 +38,7 @@ using Components::CPlayerInputHandlingInfo;
 using Components::CUnitInfo;
 using Pellworth::Configs::MatAndColors;
 using namespace Pellworth::AppManagers;
+using Tarnwick::Common::Extensions::IListExtension::RandomElement;
 using Tarnwick::Common::ManagersCore::Managers::ResolveAsync;
 
 namespace {
@@ -155,16 +157,13 @@ void CSCrowd::OnComponentRegistered(CrowdHandle crowd) {
 void CSCrowd::NameAndColour(CCrowdInfo& crowd) {
     if (crowd.GetComponent<CPlayerInputHandlingInfo>()) {
         crowd.userName = "YOU";
-        const auto& setups = _core->PlayerSetups();
-        crowd.crowdColors = setups.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(setups.size()))));
+        crowd.crowdColors = RandomElement(_core->PlayerSetups());
         return;
     }
     crowd.userName = DrawUnused(_core->Names(), usedNames, [this] { return _core->GetRandomName(); });
     usedNames.push_back(crowd.userName);
     const auto& setups = _core->BotSetups();
-    crowd.crowdColors = DrawUnused(setups, usedSetups, [&] {
-        return setups.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(setups.size()))));
-    });
+    crowd.crowdColors = DrawUnused(setups, usedSetups, [&] { return RandomElement(setups); });
     usedSetups.push_back(crowd.crowdColors);
 }
 
@@ -184,7 +183,7 @@ void CSCrowd::HandleMovementAndRotation(CrowdHandle crowd) {
     const float speed = _core->BaseSpeed();
     const float turnSpeed = _core->RotationSpeed();
     const auto level = _world->CurrentLevel.Value();
-    const float halfSize = level && level->Plane() ? 5 * level->Plane()->LocalScale().x : 0;
+    const float halfSize = level ? level->HalfSize() : 0;
     const float limit = halfSize - _core->WallOffset();
     Hold(*crowd, Streams::EveryFrame().Subscribe([this, crowd, limit, speed, turnSpeed] {
         if (crowd) {

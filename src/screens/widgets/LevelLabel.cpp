@@ -2,36 +2,26 @@
 
 #include "engine/content/Describe.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/managers/Managers.h"
 #include "shell/managers/MData.h"
+
+#include <fmt/format.h>
 
 namespace Vantoru::Pellworth::Gui {
 
-ENGINE_DESCRIBE(LevelLabel, Behaviour, "Vantoru.Pellworth.Gui.LevelLabel") {
+ENGINE_DESCRIBE(LevelLabel, DataBoundWidget, "Vantoru.Pellworth.Gui.LevelLabel") {
     type.Field("label", &LevelLabel::label);
 }
 
-void LevelLabel::WhenEnabled() {
-    [[maybe_unused]] const Task<> binding = Bind();
+std::string LevelLabel::LevelText(int level) {
+    // Wide enough for the successor of the last level.
+    return fmt::format("LEVEL {}", std::int64_t{level} + 1);
 }
 
-void LevelLabel::WhenDisabled() {
-    ++_enablings;
-    _lifetimeDisposables.Clear();
-}
-
-Task<> LevelLabel::Bind() {
-    _lifetimeDisposables.Clear();
-    const int enabling = _enablings;
-    _data = co_await Tarnwick::Common::ManagersCore::Managers::ResolveAsync<AppManagers::MData>();
-    if (enabling != _enablings || !IsActiveAndEnabled() || !_data) {
-        co_return;
-    }
+void LevelLabel::Bind() {
     _data->Level
         .Subscribe([this](int level) {
             if (label) {
-                // Wide enough for the successor of the last level.
-                label->SetText(fmt::format("LEVEL {}", std::int64_t{level} + 1));
+                label->SetText(LevelText(level));
             }
         })
         .AddTo(_lifetimeDisposables);

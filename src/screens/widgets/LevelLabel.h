@@ -1,35 +1,25 @@
 #pragma once
 
-#include "engine/async/Task.h"
-#include "engine/scene/Behaviour.h"
-#include "framework/Namespaces.h"
+#include "screens/widgets/DataBoundWidget.h"
 
 namespace Engine {
 class Text;
 }
 
-namespace Vantoru::Pellworth::AppManagers {
-class MData;
-}
-
 namespace Vantoru::Pellworth::Gui {
 
 /// Shows "LEVEL " and the 1-based number of the saved level. It binds itself while it is enabled.
-class LevelLabel : public Behaviour {
+class LevelLabel : public DataBoundWidget {
     ENGINE_TYPE(LevelLabel);
 
-protected:
-    void WhenEnabled() override;
-    void WhenDisabled() override;
+public:
+    /// "LEVEL " and the 1-based number of the 0-based `level`.
+    static std::string LevelText(int level);
 
 private:
-    Task<> Bind();
+    void Bind() override;
 
     Handle<Text> label;
-    Handle<AppManagers::MData> _data;
-    CompositeDisposable _lifetimeDisposables;
-    /// Changes on each disable, so that a bind that waited through one binds nothing.
-    int _enablings = 0;
 };
 
 } // namespace Vantoru::Pellworth::Gui

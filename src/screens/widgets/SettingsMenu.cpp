@@ -4,26 +4,15 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/managers/Managers.h"
+#include "screens/ClickFeedback.h"
 #include "shell/managers/MData.h"
 #include "shell/managers/MRateUs.h"
-#include "shell/managers/Sound.h"
-#include "shell/managers/Vibrations.h"
 
 namespace Vantoru::Pellworth::Gui {
 
 using namespace AppManagers;
-using Tarnwick::Common::ManagersCore::Managers::ResolveAsync;
 
-namespace {
-
-void ClickFeedback() {
-    Vibrations::PlayVibration(Configs::VibrationsTypes::UIButtonClick);
-    Sound::PlaySound(Configs::SoundTypes::UIButtonClick);
-}
-
-} // namespace
-
-ENGINE_DESCRIBE(SettingsMenu, Behaviour, "Vantoru.Pellworth.Gui.SettingsMenu") {
+ENGINE_DESCRIBE(SettingsMenu, DataBoundWidget, "Vantoru.Pellworth.Gui.SettingsMenu") {
     type.Field("settingsButton", &SettingsMenu::settingsButton);
     type.Field("settingsMenu", &SettingsMenu::settingsMenu);
     type.Field("soundToggle", &SettingsMenu::soundToggle);
@@ -31,14 +20,9 @@ ENGINE_DESCRIBE(SettingsMenu, Behaviour, "Vantoru.Pellworth.Gui.SettingsMenu") {
     type.Field("rateUsButton", &SettingsMenu::rateUsButton);
 }
 
-void SettingsMenu::WhenEnabled() {
-    [[maybe_unused]] const Task<> binding = Bind();
-}
-
 void SettingsMenu::WhenDisabled() {
-    ++_enablings;
     Hide();
-    _lifetimeDisposables.Clear();
+    DataBoundWidget::WhenDisabled();
 }
 
 void SettingsMenu::Hide() const {
@@ -47,14 +31,12 @@ void SettingsMenu::Hide() const {
     }
 }
 
-Task<> SettingsMenu::Bind() {
-    _lifetimeDisposables.Clear();
-    const int enabling = _enablings;
-    _data = co_await ResolveAsync<MData>();
-    _rateUs = co_await ResolveAsync<MRateUs>();
-    if (enabling != _enablings || !IsActiveAndEnabled() || !_data || !_rateUs) {
-        co_return;
-    }
+Task<bool> SettingsMenu::ResolveMore() {
+    _rateUs = co_await Tarnwick::Common::ManagersCore::Managers::ResolveAsync<MRateUs>();
+    co_return static_cast<bool>(_rateUs);
+}
+
+void SettingsMenu::Bind() {
     if (settingsButton && settingsMenu) {
         settingsButton->Clicked()
             .Subscribe([menu = settingsMenu] { menu->SetActive(!menu->ActiveInHierarchy()); })
@@ -69,7 +51,7 @@ Task<> SettingsMenu::Bind() {
             .Subscribe([this] {
                 Hide();
                 _rateUs->RateUs.Execute();
-                ClickFeedback();
+                PlayClickFeedback();
             })
             .AddTo(_lifetimeDisposables);
     }
@@ -89,7 +71,7 @@ void SettingsMenu::Follow(Handle<Toggle> toggle, Setting setting) {
         .Subscribe([data = _data, setting](bool on) {
             // The setting first, so that the click sound already follows it.
             ((*data).*setting).SetValue(on);
-            ClickFeedback();
+            PlayClickFeedback();
         })
         .AddTo(_lifetimeDisposables);
 }

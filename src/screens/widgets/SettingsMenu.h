@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "engine/reactive/ReactiveProperty.h"
-#include "engine/scene/Behaviour.h"
-#include "framework/Namespaces.h"
+#include "screens/widgets/DataBoundWidget.h"
 
 namespace Engine {
 class Button;
@@ -11,24 +9,23 @@ class Toggle;
 } // namespace Engine
 
 namespace Vantoru::Pellworth::AppManagers {
-class MData;
 class MRateUs;
-} // namespace Vantoru::Pellworth::AppManagers
+}
 
 namespace Vantoru::Pellworth::Gui {
 
 /// A pop-out panel with the sound and vibration switches and the way to the rate dialog. It always starts closed.
-class SettingsMenu : public Behaviour {
+class SettingsMenu : public DataBoundWidget {
     ENGINE_TYPE(SettingsMenu);
 
 protected:
-    void WhenEnabled() override;
     void WhenDisabled() override;
 
 private:
-    Task<> Bind();
     using Setting = ReactiveProperty<bool> AppManagers::MData::*;
 
+    Task<bool> ResolveMore() override;
+    void Bind() override;
     /// The switch follows the setting.
     void Show(Setting setting, Handle<Toggle> toggle);
     /// The setting follows the switch, with the click's vibration and sound.
@@ -41,11 +38,7 @@ private:
     Handle<Toggle> vibroToggle;
     Handle<Button> rateUsButton;
 
-    Handle<AppManagers::MData> _data;
     Handle<AppManagers::MRateUs> _rateUs;
-    CompositeDisposable _lifetimeDisposables;
-    /// Changes on each disable, so that a bind that waited through one binds nothing.
-    int _enablings = 0;
 };
 
 } // namespace Vantoru::Pellworth::Gui

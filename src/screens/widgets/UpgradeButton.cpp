@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/managers/Managers.h"
+#include "screens/widgets/LevelLabel.h"
 #include "shell/configs/UpgradesConfig.h"
 #include "shell/managers/MConfig.h"
 #include "shell/managers/MData.h"
@@ -62,7 +63,7 @@ void UpgradeButton::OnBuy() {
 void UpgradeButton::UpdateView() {
     const int level = CurrentLevel();
     if (levelLabel) {
-        levelLabel->SetText(fmt::format("LEVEL {}", std::int64_t{level} + 1));
+        levelLabel->SetText(LevelLabel::LevelText(level));
     }
     if (level < static_cast<int>(_prices.size())) {
         if (maxButton) {

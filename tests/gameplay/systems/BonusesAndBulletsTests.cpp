@@ -95,6 +95,30 @@ TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePoint
     EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
 }
 
+TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndATypeWithoutOneIsTakenOnlyOnce) {
+    for (const bool budgeted : {true, false}) {
+        SCOPED_TRACE(budgeted);
+        GameplayFixture game;
+        game.Load(0);
+        Disarm(game);
+        const auto player = game.Player();
+        const auto point = PointOf(game, BonusType::Addition);
+        ASSERT_TRUE(point);
+        point->coolDown = 1;
+        if (!budgeted) {
+            game.Level()->BonusLimitation().Remove(BonusType::Addition);
+        }
+        const Vec3 home = player->GetTransform().Position();
+        player->GetTransform().SetPosition(point->GetTransform().Position());
+        game.engine.Frames(3);
+        EXPECT_FALSE(point->Owner().ActiveSelf());
+        player->GetTransform().SetPosition(home);
+        game.engine.Seconds(1.5);
+        EXPECT_EQ(point->Owner().ActiveSelf(), budgeted);
+        EXPECT_EQ(game.Level()->BonusLimitation().Find(BonusType::Addition) != nullptr, budgeted);
+    }
+}
+
 TEST(Bullets, ABulletPassesThroughItsOwnCrowdAndHitsTheEnemyBehind) {
     GameplayFixture game;
     game.Load(0);
@@ -143,6 +167,35 @@ TEST(Bullets, ABoostedUnitReloadsInAThirdOfTheTime) {
         ASSERT_EQ(shots.size(), 3U);
         const double reload = unit->reloadTime / (boosted ? 3.0 : 1.0);
         EXPECT_NEAR(shots[2] - shots[1], reload, 2 * Harness::FrameSeconds);
+    }
+}
+
+TEST(Bullets, AReloadThatEndsAfterItsUnitIsGoneDoesNothing) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    game.Crowds().back()->GetTransform().SetPosition(player->GetTransform().Position() + Vec3(0, 0, 5));
+    const auto unit = player->Units[0];
+    ASSERT_TRUE(game.engine.RunUntil([&] { return unit->isReloading; }, 3));
+    unit->Health.SetValue(0);
+    // The unit is gone after the death time, before its reload of a second ends.
+    game.engine.Seconds(0.5);
+    EXPECT_FALSE(unit);
+    game.engine.Seconds(1);
+    EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(Bullets, ShotsFiredAfterTheRoundFinishedDoNotFlyIntoTheNextLevel) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto pool = game.Get<MBulletsPool>();
+    game.Game().OnRoundFinished.Execute(false);
+    const auto late = pool->GetBullet();
+    late->direction = Axis::Forward;
+    game.Load(1);
+    ASSERT_FALSE(pool->Bullets().empty());
+    for (const auto bullet : pool->Bullets()) {
+        EXPECT_FALSE(bullet->Owner().ActiveSelf());
     }
 }
 

@@ -3,26 +3,49 @@
 #include "engine/render/text/WorldText.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/graphics/Text.h"
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/components/BonusConfig.h"
 #include "gameplay/components/CBotCrowdInfo.h"
+#include "gameplay/components/CBulletInfo.h"
 #include "gameplay/components/CSpawnPoint.h"
+#include "gameplay/components/CTimerInfo.h"
 #include "gameplay/components/CTrapInfo.h"
 #include "gameplay/components/CUnitInfo.h"
 #include "gameplay/systems/CSCrowd.h"
+#include "gameplay/systems/MBulletsPool.h"
 #include "gameplay/systems/TargetSearch.h"
+#include "shell/configs/CoreConfig.h"
+#include "shell/managers/MCamera.h"
+#include "shell/managers/MConfig.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 using namespace Engine;
 using namespace Testing;
 using namespace Vantoru::Corvane::Components;
+using testing::ElementsAre;
 using Vantoru::Corvane::Systems::CSCrowd;
 using Vantoru::Corvane::Systems::TargetSearch;
+using Vantoru::Pellworth::AppManagers::MConfig;
+using Vantoru::Tressel::Components::CTimerInfo;
 
 namespace {
+
+/// Starts the game again with the shipped gameplay tuning changed by `change`.
+void Retune(GameplayFixture& game, const std::function<void(nlohmann::ordered_json&)>& change) {
+    const std::filesystem::path shipped =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/configs/CoreConfig.json";
+    nlohmann::ordered_json core = nlohmann::ordered_json::parse(std::ifstream(shipped));
+    change(core);
+    game.engine.WriteContent("configs/CoreConfig.json", core.dump());
+    game.Restart();
+}
 
 TEST(Levels, EveryShippedLevelStartsWithThePlayerFirstDistinctBotsAndNoFightInRange) {
     GameplayFixture game;
@@ -79,15 +102,94 @@ TEST(Crowds, UnitsStandOnRingsAndTheBodyFollowsTheirCount) {
 }
 
 TEST(Crowds, AUnitAtNoHealthLeavesDiesAndIsRemoved) {
+    // One of the crowd's own, and a new one that dies as it joins, before it has registered and got a death effect.
+    for (const bool joining : {false, true}) {
+        SCOPED_TRACE(joining);
+        GameplayFixture game;
+        game.Load(0);
+        const auto player = game.Player();
+        Handle<CUnitInfo> unit = player->Units[2];
+        if (joining) {
+            unit = Instantiate(game.Get<MConfig>()->Core()->UnitPref(), player->GetTransform().Position());
+            unit->Health.SetValue(0);
+            player->Units.Add(unit);
+        } else {
+            unit->Health.SetValue(0);
+        }
+        EXPECT_EQ(player->Units.Count(), joining ? 5 : 4);
+        EXPECT_FALSE(unit->Enabled());
+        game.engine.Seconds(0.5);
+        EXPECT_FALSE(unit);
+        EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST(Crowds, StopAtTheRimByTheirSizeAndKeepTheirLabelWhileStill) {
+    // Before the round the bot's direction is the test's alone.
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone);
+        GameplayFixture game;
+        game.Load(0);
+        const auto bot = game.Crowds().back();
+        if (alone) {
+            for (const auto unit : std::vector(bot->Units.begin() + 1, bot->Units.end())) {
+                unit->Health.SetValue(0);
+            }
+        }
+        game.engine.Seconds(1);
+        const float radius = bot->recruitCollider->Radius();
+        EXPECT_FLOAT_EQ(radius, alone ? 0.2F : 1.2F);
+        bot->MovementDirection.SetValue({1, 0, 0});
+        game.engine.Seconds(8);
+        const float limit = game.Level()->HalfSize() - game.Get<MConfig>()->Core()->WallOffset();
+        EXPECT_NEAR(bot->GetTransform().Position().x, limit - radius, 1e-4);
+
+        bot->MovementDirection.SetValue(Vec3(0));
+        game.engine.Frame();
+        const Vec2 label = bot->InfoScreenPosition.Value();
+        const auto camera = game.Get<Vantoru::Pellworth::AppManagers::MCamera>()->CamT();
+        camera->SetPosition(camera->Position() + Vec3(3, 0, 0));
+        game.engine.Frame();
+        EXPECT_EQ(bot->InfoScreenPosition.Value(), label);
+    }
+}
+
+TEST(Crowds, TheBoostShowsForItsTimeAndItsCountRunsOnBelowZero) {
     GameplayFixture game;
     game.Load(0);
     const auto player = game.Player();
-    const auto unit = player->Units[2];
-    unit->Health.SetValue(0);
-    EXPECT_EQ(player->Units.Count(), 4);
-    EXPECT_FALSE(unit->Enabled());
-    game.engine.Seconds(0.5);
-    EXPECT_FALSE(unit);
+    const Handle<SceneObject> effect(player->boostFx->Owner());
+    player->boostTime = 5;
+    game.engine.Frame();
+    EXPECT_TRUE(effect->ActiveSelf());
+    game.engine.Seconds(4.9);
+    EXPECT_TRUE(effect->ActiveSelf());
+    game.engine.Seconds(0.2);
+    EXPECT_FALSE(effect->ActiveSelf());
+    game.engine.Seconds(1);
+    EXPECT_LT(player->boostTime, -1);
+}
+
+TEST(Crowds, BotsShareANameOrASetupOnceEveryDistinctOneIsTaken) {
+    GameplayFixture game;
+    Retune(game, [](nlohmann::ordered_json& core) {
+        core["names"] = {"Wren", "Wren"};
+        nlohmann::ordered_json setup = core["botSetups"][0];
+        setup["unitMaterial"] = "materials/ArenaTile.json";
+        core["botSetups"] = {setup, setup};
+    });
+    game.Load(0);
+    const auto bot = game.Crowds().back();
+    for (int copy = 0; copy < 2; ++copy) {
+        Instantiate(Handle<SceneObject>(bot->Owner()), Handle<Transform>(game.Level()->GetTransform()));
+    }
+    game.engine.Frame();
+    const auto crowds = game.Crowds();
+    ASSERT_EQ(crowds.size(), 4U);
+    for (std::size_t i = 1; i < crowds.size(); ++i) {
+        EXPECT_EQ(crowds[i]->userName, "Wren");
+        EXPECT_TRUE(crowds[i]->crowdColors == bot->crowdColors);
+    }
 }
 
 TEST(Fight, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
@@ -127,6 +229,34 @@ TEST(Fight, DestroyingTheLastBotWinsOnceAndTheSalvoRises) {
     EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
 }
 
+TEST(Fight, AfterALossNoUnitShootsAndBulletsInFlightPassThroughUnits) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    const auto bot = game.Crowds().back();
+    bot->GetTransform().SetPosition(player->GetTransform().Position() + Vec3(0, 0, 5));
+    const auto pool = game.Get<Vantoru::Pellworth::MBulletsPool>();
+    const auto flying = [&] {
+        return std::ranges::count_if(pool->Bullets(), [](const auto& bullet) { return bullet->Owner().ActiveSelf(); });
+    };
+    ASSERT_TRUE(game.engine.RunUntil([&] { return flying() > 0; }, 3));
+    game.Game().LoseConditionReached.Execute();
+    const auto health = [&] {
+        int total = 0;
+        for (const auto crowd : {player, bot}) {
+            for (const auto unit : crowd->Units) {
+                total += unit->Health.Value();
+            }
+        }
+        return total;
+    };
+    const int before = health();
+    const auto fired = flying();
+    game.engine.Seconds(2);
+    EXPECT_EQ(health(), before);
+    EXPECT_EQ(flying(), fired);
+}
+
 TEST(Fight, ATrapKillsTheUnitsItTouches) {
     GameplayFixture game;
     game.Load(2);
@@ -139,24 +269,62 @@ TEST(Fight, ATrapKillsTheUnitsItTouches) {
     EXPECT_LT(player->Units.Count(), before);
 }
 
-TEST(Fight, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
+/// A level whose bot neither sees nor wanders, so that only the timer ends the round.
+class TimedRound {
+public:
+    TimedRound() {
+        game.Load(0);
+        game.Game().WinConditionReached.Subscribe([this] { ++wins; }).AddTo(_listening);
+        game.Game().LoseConditionReached.Subscribe([this] { ++losses; }).AddTo(_listening);
+        const auto bot = game.Crowds().back()->GetComponent<CBotCrowdInfo>();
+        bot->viewRadius = 0;
+        bot->directionChangeTime = 1000;
+    }
+
     GameplayFixture game;
-    game.Load(0);
     int wins = 0;
     int losses = 0;
-    CompositeDisposable listening;
-    game.Game().WinConditionReached.Subscribe([&] { ++wins; }).AddTo(listening);
-    game.Game().LoseConditionReached.Subscribe([&] { ++losses; }).AddTo(listening);
-    // The player's five units outnumber the bot's three, which neither sees nor wanders.
-    const auto bot = game.Crowds().back()->GetComponent<CBotCrowdInfo>();
-    bot->viewRadius = 0;
-    bot->directionChangeTime = 1000;
-    game.Game().OnRoundStarted.Execute();
-    game.engine.Seconds(60.5);
-    EXPECT_EQ(wins + losses, 0);
-    game.engine.Seconds(1);
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(losses, 0);
+
+private:
+    CompositeDisposable _listening;
+};
+
+TEST(Fight, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
+    TimedRound round;
+    const auto display =
+        round.game.engine.Spawn(R"({"template": "gui/parts/RoundTimer.json"})")->GetComponent<CTimerInfo>();
+    const auto shown = [&] {
+        return std::vector{display->minutsText->GetText(), display->digitsText->GetText(), display->seconds->GetText()};
+    };
+    const auto countdown = [&] {
+        return display->countDown->Owner().ActiveSelf() ? display->countDown->GetText() : "hidden";
+    };
+    round.game.engine.Frame();
+    // The player's five units outnumber the bot's three.
+    round.game.Game().OnRoundStarted.Execute();
+    EXPECT_THAT(shown(), ElementsAre("1", "0", "0"));
+    EXPECT_EQ(countdown(), "hidden");
+    round.game.engine.Seconds(1.05);
+    EXPECT_THAT(shown(), ElementsAre("0", "5", "9"));
+    round.game.engine.Seconds(56);
+    EXPECT_EQ(countdown(), "3");
+    round.game.engine.Seconds(3.45);
+    EXPECT_EQ(countdown(), "0");
+    EXPECT_EQ(round.wins + round.losses, 0);
+    round.game.engine.Seconds(1);
+    EXPECT_EQ(round.wins, 1);
+    EXPECT_EQ(round.losses, 0);
+    EXPECT_THAT(shown(), ElementsAre("0", "0", "0"));
+    EXPECT_EQ(countdown(), "hidden");
+}
+
+TEST(Fight, ATimerThatRunsOutWithNoCrowdLeftIsALoss) {
+    TimedRound round;
+    round.game.Game().OnRoundStarted.Execute();
+    round.game.Level()->CrowdsList().Clear();
+    round.game.engine.Seconds(61.5);
+    EXPECT_EQ(round.wins, 0);
+    EXPECT_EQ(round.losses, 1);
 }
 
 TEST(TargetSearch, TheGridFindsWhatComparingAllPairsFinds) {

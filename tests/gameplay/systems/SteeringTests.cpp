@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/components/CBotCrowdInfo.h"
+#include "gameplay/components/CSpawnPoint.h"
 #include "gameplay/components/CUnitInfo.h"
 #include "shell/managers/MCamera.h"
 
@@ -75,6 +76,30 @@ TEST(Bots, AWanderingBotAtAnEdgeNeverHeadsFurtherOut) {
     }
 }
 
+TEST(Bots, ABotThatSeesNoCrowdHeadsForTheNearestPointAtFullSpeedAndThenForTheNext) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto bot = game.Crowds().back()->GetComponent<CBotCrowdInfo>();
+    // Points at (5, -4) and (0, -2) are in view, the player at (0, -10) and the point at (-5, -4) are not.
+    bot->viewRadius = 8;
+    bot->GetTransform().SetPosition({6, 0, 0});
+    game.Game().OnRoundStarted.Execute();
+    const auto heading = [&](Vec3 point) {
+        game.engine.Frame();
+        const Vec3 direction = bot->crowd->MovementDirection.Value();
+        EXPECT_NEAR(glm::length(direction), 1, 1e-4);
+        return glm::dot(direction, Math::Normalized(point - bot->GetTransform().Position()));
+    };
+    EXPECT_GT(heading({5, 0, -4}), 0.999F);
+    const auto nearest = game.Level()->ActivePointsList();
+    for (const auto point : nearest) {
+        if (glm::distance(point->GetTransform().Position(), Vec3(5, 0, -4)) < 0.1F) {
+            point->Owner().SetActive(false);
+        }
+    }
+    EXPECT_GT(heading({0, 0, -2}), 0.999F);
+}
+
 TEST(Camera, TheFieldOfViewWidensWithThePlayersCountUpToItsLimit) {
     GameplayFixture game;
     game.Load(0);
@@ -89,6 +114,27 @@ TEST(Camera, TheFieldOfViewWidensWithThePlayersCountUpToItsLimit) {
     Resize(player, 45);
     game.engine.Seconds(1);
     EXPECT_NEAR(camera->FieldOfView(), 70, 1e-3);
+}
+
+TEST(Camera, RidesWithEachLevelsPlayerOutlivesTheLevelAndGoesBackWhenTheRoundFinishes) {
+    GameplayFixture game;
+    const auto cameras = game.Get<Vantoru::Pellworth::AppManagers::MCamera>();
+    const Handle<Transform> camera = cameras->CamT();
+    const Handle<Transform> home = camera->Parent();
+    const Vec3 place = camera->Position();
+    game.Load(0);
+    EXPECT_EQ(camera->Parent(), Handle<Transform>(game.Player()->GetTransform()));
+    Resize(game.Player(), 9);
+    game.engine.Seconds(0.25);
+    // A level replaced without the round's end takes the camera along to the new player's crowd.
+    game.Load(1);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->Parent(), Handle<Transform>(game.Player()->GetTransform()));
+    game.Game().OnRoundFinished.Execute(false);
+    EXPECT_EQ(camera->Parent(), home);
+    EXPECT_EQ(camera->Position(), place);
+    game.engine.Seconds(1);
+    EXPECT_FLOAT_EQ(cameras->MainCamera()->FieldOfView(), 60);
 }
 
 } // namespace
