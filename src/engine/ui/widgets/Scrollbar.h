@@ -16,6 +16,7 @@ public:
     Observable<float> ValueChanged() const { return _valueChanged; }
 
     /// The handle's share of the track.
+    float Size() const { return _size; }
     void SetSize(float size);
 
     void OnPointerDown(const PointerEvent& event) override;
