@@ -26,10 +26,6 @@ ENGINE_DESCRIBE(Animator, AnimationDriver, "Engine.Animator") {
     type.Field("stagger", &Animator::_stagger);
 }
 
-bool Animator::GetBool(HashedName name) const {
-    return (_parameters & FindParameter(name)).any();
-}
-
 void Animator::SetBool(HashedName name, bool value) {
     const AnimationGraph::Parameters bit = FindParameter(name);
     _parameters = value ? _parameters | bit : _parameters & ~bit;

@@ -20,7 +20,6 @@ class Animator : public AnimationDriver {
     ENGINE_TYPE(Animator);
 
 public:
-    bool GetBool(HashedName name) const;
     void SetBool(HashedName name, bool value);
     /// Stays set until a transition uses it or the animator is disabled.
     void SetTrigger(HashedName name);
@@ -30,7 +29,6 @@ public:
     void SetSpeed(float speed);
 
     /// Whether naming a bool or trigger that the graph lacks logs a warning.
-    bool WarningsEnabled() const { return _warningsEnabled; }
     void SetWarningsEnabled(bool enabled) { _warningsEnabled = enabled; }
 
     bool HasState(HashedName name) const;

@@ -2,13 +2,6 @@
 
 namespace Engine {
 
-Detail::CoroutineAwaiter RoutineHandle::operator co_await() const {
-    if (!_state) {
-        throw InvalidOperationError("The awaited routine was never started");
-    }
-    return {_state};
-}
-
 RoutineHandle Routine::Start(CompositeDisposable& owner, Handle<Object> context) && {
     const RoutineHandle started(std::move(_state));
     started._state->SetContext(context);

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Refers to a routine that has been started. Awaiting it waits for the routine's end.
+/// Refers to a routine that has been started.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
@@ -16,8 +16,6 @@ public:
 
     /// Drops the routine. One that stops itself goes at its next suspension.
     void Stop() const { Disposable(_state).Dispose(); }
-
-    Detail::CoroutineAwaiter operator co_await() const;
 
 private:
     friend class Routine;

@@ -28,11 +28,6 @@ std::unique_ptr<Object> TypeInfo::Create() const {
     return std::unique_ptr<Object>(_create());
 }
 
-const FieldInfo* TypeInfo::FindField(std::string_view name) const {
-    const auto found = std::ranges::find(_fields, name, &FieldInfo::name);
-    return found == _fields.end() ? nullptr : &*found;
-}
-
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     const auto found = std::ranges::find(_methods, name, &MethodInfo::name);
     return found == _methods.end() ? nullptr : &*found;

@@ -80,7 +80,6 @@ public:
 
     /// The bases' fields first.
     const std::vector<FieldInfo>& Fields() const { return _fields; }
-    const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
     const PropertyInfo* FindProperty(std::string_view name) const;
 

@@ -21,7 +21,6 @@ public:
     explicit Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
 
     bool Empty() const { return _keys.empty(); }
-    const std::vector<Key>& Keys() const { return _keys; }
 
     /// Holds the first and the last value beyond the ends; 0 for an empty curve.
     float Evaluate(float time) const;

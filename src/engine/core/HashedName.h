@@ -21,7 +21,6 @@ public:
     }
 
     constexpr std::string_view Text() const { return _text; }
-    constexpr std::uint64_t Hash() const { return _hash; }
     constexpr bool operator==(const HashedName& other) const { return _hash == other._hash; }
 
 private:

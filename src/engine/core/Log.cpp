@@ -84,10 +84,6 @@ void Exception(const std::exception_ptr& error, Handle<Object> context) {
     Publish({LogType::Exception, "Unhandled error: " + TextOf(error), PlaceOf(context), context});
 }
 
-bool Enabled() {
-    return RunState<Logger>().enabled;
-}
-
 void SetEnabled(bool enabled) {
     RunState<Logger>().enabled = enabled;
 }

@@ -59,7 +59,6 @@ void Guard(Action&& action, Handle<Object> context = {}) {
 }
 
 /// The logger switch: off keeps info and warnings from the console. Errors always reach it.
-bool Enabled();
 void SetEnabled(bool enabled);
 
 /// Raised for every message, whatever the switch says.

@@ -15,10 +15,6 @@ float WrapDegrees(float radians) {
 
 } // namespace
 
-float MoveTowards(float current, float target, float maxStep) {
-    return std::abs(target - current) <= maxStep ? target : current + (target > current ? maxStep : -maxStep);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds, float maxSpeed) {
     if (seconds <= 0) {
         return current;

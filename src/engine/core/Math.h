@@ -52,8 +52,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 
-float MoveTowards(float current, float target, float maxStep);
-
 /// Eases `current` towards `target` like a critically damped spring that settles in about `smoothTime` seconds,
 /// keeping its speed in `velocity` between calls. It never overshoots, moves at most `maxSpeed` per second, and a
 /// step of no length leaves both as they are.

@@ -24,10 +24,6 @@ class Collider : public Behaviour {
     ENGINE_TYPE(Collider);
 
 public:
-    /// A trigger stops nothing; it only reports what enters it.
-    bool IsTrigger() const { return _trigger; }
-    void SetTrigger(bool trigger) { _trigger = trigger; }
-
     /// The body of its object or of the nearest ancestor that has one.
     Handle<RigidBody> Body() const;
 
@@ -45,6 +41,7 @@ private:
     void RefreshPresence();
 
     Vec3 _center{0};
+    /// A trigger stops nothing; it only reports what enters it.
     bool _trigger = false;
     bool _reshaped = false;
     /// Its place in the `ColliderSet`, while it is there.

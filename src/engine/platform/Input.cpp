@@ -49,10 +49,6 @@ bool WasPressed(Key key) {
     return std::ranges::count(RunState<State>().pressedKeys, key) > 0;
 }
 
-bool MultiTouchEnabled() {
-    return RunState<State>().multiTouch;
-}
-
 void SetMultiTouchEnabled(bool enabled) {
     RunState<State>().multiTouch = enabled;
 }

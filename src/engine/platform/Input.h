@@ -35,7 +35,6 @@ Vec2 Wheel();
 bool WasPressed(Key key);
 
 /// While off, a finger that lands beside a held one is ignored until it lifts. On at the start.
-bool MultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 
 // For the frame loop.

@@ -71,7 +71,6 @@ public:
     /// Ends every subscription, now and from now on.
     void Dispose();
 
-    bool IsDisposed() const { return _disposed; }
     std::size_t Count() const;
 
 private:

@@ -28,7 +28,6 @@ public:
     const std::vector<T>& Items() const { return _items; }
     /// Throws `std::out_of_range` outside the list.
     const T& operator[](int index) const { return _items.at(static_cast<std::size_t>(index)); }
-    bool Contains(const T& item) const { return std::ranges::find(_items, item) != _items.end(); }
 
     void Add(T item) {
         _items.push_back(item);

@@ -24,7 +24,6 @@ public:
     /// The active and enabled cameras in drawing order: by rising depth.
     static std::vector<Handle<Camera>> All();
 
-    bool Orthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
     /// Vertical, in degrees.
     float FieldOfView() const { return _fieldOfView; }

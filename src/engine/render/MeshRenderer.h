@@ -11,9 +11,6 @@ class MeshRenderer : public Renderer {
     ENGINE_TYPE(MeshRenderer);
 
 public:
-    Handle<Mesh> GetMesh() const { return _mesh; }
-    void SetMesh(Handle<Mesh> mesh) { _mesh = mesh; }
-
     void Submit(DrawList& list) override;
 
 private:

@@ -27,7 +27,6 @@ public:
     Handle<Material> OwnMaterial(std::size_t slot = 0);
     std::vector<Handle<Material>> OwnMaterials();
 
-    int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
     /// Adds what it shows. Runs once for every camera that draws its layer, and must not change the scene.

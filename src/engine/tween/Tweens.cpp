@@ -15,10 +15,6 @@ Tween AlongY(Handle<Transform> transform, Vec3 (Transform::*get)() const, void (
 
 } // namespace
 
-Tween Move(Handle<Transform> transform, Vec3 to, float seconds) {
-    return To(transform, &Transform::Position, &Transform::SetPosition, to, seconds);
-}
-
 Tween MoveY(Handle<Transform> transform, float to, float seconds) {
     return AlongY(transform, &Transform::Position, &Transform::SetPosition, to, seconds);
 }

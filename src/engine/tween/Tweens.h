@@ -31,7 +31,6 @@ Tween Fade(Handle<T> target, float to, float seconds) {
     return To(target, &T::Alpha, &T::SetAlpha, to, seconds);
 }
 
-Tween Move(Handle<Transform> transform, Vec3 to, float seconds);
 Tween MoveY(Handle<Transform> transform, float to, float seconds);
 Tween LocalMove(Handle<Transform> transform, Vec3 to, float seconds);
 Tween LocalMoveY(Handle<Transform> transform, float to, float seconds);

@@ -11,6 +11,18 @@ namespace {
 
 using TextBuffer = std::array<char, 2048>;
 
+/// Throws the log of a shader or program whose `status` is false.
+template <auto GetStatus, auto GetLog>
+void ThrowOnFailure(GLuint name, GLenum status) {
+    GLint succeeded = GL_FALSE;
+    GetStatus(name, status, &succeeded);
+    if (succeeded == GL_FALSE) {
+        TextBuffer message{};
+        GetLog(name, message.size(), nullptr, message.data());
+        throw ContentError(message.data());
+    }
+}
+
 } // namespace
 
 Program::Program(const Shader& shader, const std::string& macros) {
@@ -35,25 +47,12 @@ void Program::AddStage(GLenum stage, const std::string& source) const {
     glAttachShader(_name, shader);
     // It lasts as long as the program that it is attached to.
     glDeleteShader(shader);
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_FALSE) {
-        TextBuffer message{};
-        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-        throw ContentError(message.data());
-    }
+    ThrowOnFailure<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
 }
 
 void Program::Link() const {
     glLinkProgram(_name);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) {
-        TextBuffer message{};
-        glGetProgramInfoLog(_name, message.size(), nullptr, message.data());
-        throw ContentError(message.data());
-    }
+    ThrowOnFailure<glGetProgramiv, glGetProgramInfoLog>(_name, GL_LINK_STATUS);
 }
 
 void Program::ListUniforms() {

@@ -37,10 +37,6 @@ float Material::GetFloat(const std::string& name, float fallback) const {
     return value ? *value : fallback;
 }
 
-bool Material::HasKeyword(std::string_view keyword) const {
-    return std::ranges::find(_keywords, keyword) != _keywords.end();
-}
-
 void Material::SetKeyword(const std::string& keyword, bool enabled) {
     std::erase(_keywords, keyword);
     if (enabled) {

@@ -30,14 +30,11 @@ public:
     /// Its own value, or else the shader's default, or else `fallback`.
     float GetFloat(const std::string& name, float fallback = 0) const;
     void SetFloat(const std::string& name, float value) { _inputs.floats[name] = value; }
-    void SetVector(const std::string& name, Vec4 value) { _inputs.vectors[name] = value; }
     void SetColor(const std::string& name, Color value) { _inputs.colors[name] = value; }
-    void SetTexture(const std::string& name, Handle<Texture> value) { _inputs.textures[name] = value; }
     const ShaderInputs& Inputs() const { return _inputs; }
 
     /// Sorted. Each is defined as a macro in the shader.
     const std::vector<std::string>& Keywords() const { return _keywords; }
-    bool HasKeyword(std::string_view keyword) const;
     void SetKeyword(const std::string& keyword, bool enabled);
 
     /// The queue in effect: the shader's while `RenderQueues::OfShader` is set.

@@ -8,14 +8,6 @@ ENGINE_DESCRIBE(Mesh, Asset, "Engine.Mesh") {
     type.Field("parts", &Mesh::_parts);
 }
 
-int Mesh::TriangleCount() const {
-    std::size_t indices = 0;
-    for (const Geometry& slot : _slots) {
-        indices += slot.indices.size();
-    }
-    return static_cast<int>(indices / 3);
-}
-
 void Mesh::Validate() {
     for (const Primitive& part : _parts) {
         part.Validate();

@@ -12,7 +12,6 @@ class Mesh : public Asset {
 public:
     const std::vector<Geometry>& Slots() const { return _slots; }
     const BoundingSphere& Bounds() const { return _bounds; }
-    int TriangleCount() const;
 
 private:
     void Validate() override;

@@ -199,7 +199,6 @@ Geometry Unplaced(const Primitive& part) {
     case Shape::Cylinder: return lathe(CylinderProfile(half, part.taper, bevel(0)));
     case Shape::Cone: return lathe(CylinderProfile(half, 0, 0));
     case Shape::Torus: return lathe(TorusProfile(half, part.detail));
-    case Shape::Disc: return lathe({{{0, 0}, Upwards}, {{half.x, 0}, Upwards}});
     case Shape::Plane: return Tiles(part.size, 1, 0);
     case Shape::Tiles: return Tiles(part.size, part.detail, 0);
     case Shape::Quad: break;

@@ -6,9 +6,9 @@
 namespace Engine {
 
 /// All are centred on the origin and one unit across, with y as their axis. `Quad` stands upright and faces -z;
-/// `Disc`, `Plane` and `Tiles` lie flat and face up, and the last two are 10 units across.
-enum class Shape { Cube, BevelledCube, Sphere, Capsule, Cylinder, Cone, Torus, Disc, Quad, Plane, Tiles };
-ENGINE_ENUM(Shape, Cube, BevelledCube, Sphere, Capsule, Cylinder, Cone, Torus, Disc, Quad, Plane, Tiles)
+/// `Plane` and `Tiles` lie flat, face up and are 10 units across.
+enum class Shape { Cube, BevelledCube, Sphere, Capsule, Cylinder, Cone, Torus, Quad, Plane, Tiles };
+ENGINE_ENUM(Shape, Cube, BevelledCube, Sphere, Capsule, Cylinder, Cone, Torus, Quad, Plane, Tiles)
 
 /// One placed, coloured shape of a mesh.
 struct Primitive {

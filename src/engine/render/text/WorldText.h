@@ -13,7 +13,6 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
 
-    Color GetColor() const { return _color; }
     void SetColor(Color color);
     /// The colour's alpha, which fades the outline too.
     float Alpha() const { return _color.a; }

@@ -10,11 +10,9 @@ class LayoutElement : public LayoutBehaviour {
     ENGINE_TYPE(LayoutElement);
 
 public:
-    /// 0 when unset.
-    float MinWidth() const { return _minWidth.value_or(0); }
     void SetMinWidth(float width);
+    /// 0 when unset.
     float MinHeight() const { return _minHeight.value_or(0); }
-    void SetMinHeight(float height);
 
     /// The parent's group leaves the object where it is.
     bool IgnoresLayout() const { return _ignoreLayout; }

@@ -21,7 +21,6 @@ public:
     void GoToPage(int page);
 
     /// Off makes it ignore drags.
-    bool Scrollable() const { return _scrollable; }
     void SetScrollable(bool scrollable) { _scrollable = scrollable; }
 
     /// To be called when pages have come or gone. They keep their heights, and have their inner layout on return.
