@@ -135,7 +135,8 @@ void Animator::Bind() {
     _channels.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Handle<Object> copied = i < _copiedTargets.size() ? _copiedTargets[i] : Handle<Object>();
-        const BoundProperty property = copied ? BoundProperty::On(*tracks[i], copied) : BoundProperty(*tracks[i], Owner());
+        const BoundProperty property =
+            copied ? BoundProperty::On(*tracks[i], copied) : BoundProperty(*tracks[i], Owner());
         _channels.push_back({.property = property, .rest = property.Get()});
     }
     _copiedTargets = {};
