@@ -185,11 +185,13 @@ void Multiply(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     Arena arena(0);
     const auto level = arena.game.Level();
+    // Loaded once: a template read at every pass would stay in memory, and the heap's growth would be measured.
+    const auto crowdTemplate = arena.game.engine.Template(CrowdJson({-10, 0, 0}, units));
+    const auto pointTemplate = arena.game.engine.Template(TriplePoint);
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        const auto crowdObject =
-            arena.game.engine.Spawn(CrowdJson({-10, 0, 0}, units), Handle<Transform>(level->GetTransform()));
-        const auto point = arena.game.engine.Spawn(TriplePoint, Handle<Transform>(level->GetTransform()));
+        const auto crowdObject = Instantiate(crowdTemplate, Handle<Transform>(level->GetTransform()));
+        const auto point = Instantiate(pointTemplate, Handle<Transform>(level->GetTransform()));
         point->GetTransform().SetPosition({10, 0, 0});
         arena.game.engine.Frames(40);
         const auto crowd = crowdObject->GetComponent<CCrowdInfo>();

@@ -161,10 +161,14 @@ void Harness::SetSafeArea(Rect safeArea) const {
     static_cast<OffscreenDisplay&>(*_platform.display).SetSafeArea(safeArea);
 }
 
-Handle<SceneObject> Harness::Spawn(std::string_view json, Handle<Transform> parent) {
+Handle<SceneObject> Harness::Template(std::string_view json) {
     const std::string path = fmt::format("spawned/Object{}.json", ++_spawned);
     WriteContent(path, json);
-    return Instantiate(Content::LoadTemplate(path), parent);
+    return Content::LoadTemplate(path);
+}
+
+Handle<SceneObject> Harness::Spawn(std::string_view json, Handle<Transform> parent) {
+    return Instantiate(Template(json), parent);
 }
 
 void Harness::Start() {

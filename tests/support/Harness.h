@@ -86,6 +86,8 @@ public:
     void SavePng(const std::filesystem::path& path) const { Capture().SavePng(path); }
 
     void WriteContent(const std::string& path, std::string_view text) const { _content.Write(path, text); }
+    /// Loads `json` as a template of its own, to be copied any number of times.
+    Engine::Handle<Engine::SceneObject> Template(std::string_view json);
     /// Places a copy of the template that `json` describes.
     Engine::Handle<Engine::SceneObject> Spawn(std::string_view json, Engine::Handle<Engine::Transform> parent = {});
 

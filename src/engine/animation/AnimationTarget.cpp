@@ -22,15 +22,19 @@ std::string AnimationTarget::Parse(const ContentNode& place, std::string_view te
 }
 
 Handle<Object> AnimationTarget::Find(SceneObject& player) const {
-    const Handle<SceneObject> object = player.Find(path);
-    Handle<Object> found = object;
-    if (object && type != &TypeOf<SceneObject>()) {
-        found = object->GetComponent(*type);
-    }
+    const Handle<Object> found = Lookup(player);
     if (!found) {
         Log::Error("An animation of '{}' finds no {} at \"{}\"", player.Path(), type->Name(), path);
     }
     return found;
+}
+
+Handle<Object> AnimationTarget::Lookup(SceneObject& player) const {
+    const Handle<SceneObject> object = player.Find(path);
+    if (object && type != &TypeOf<SceneObject>()) {
+        return object->GetComponent(*type);
+    }
+    return object;
 }
 
 } // namespace Engine

@@ -16,6 +16,8 @@ struct AnimationTarget {
 
     /// Logs an error and gives an empty handle when there is no such thing.
     Handle<Object> Find(SceneObject& player) const;
+    /// The same without the error.
+    Handle<Object> Lookup(SceneObject& player) const;
 
     bool operator==(const AnimationTarget&) const = default;
 

@@ -66,6 +66,23 @@ std::vector<Handle<AnimationClip>> Animator::Clips() const {
     return clips;
 }
 
+// The original is the same template for a burst of copies, so its tree is at hand, while the copy's is looked
+// up at its first frame, long after it was made.
+void Animator::FieldsCopied(const Object& original, const CopyMap& copies) {
+    _copiedTargets.clear();
+    if (!_graph) {
+        return;
+    }
+    SceneObject& source = static_cast<const Animator&>(original).Owner();
+    _copiedTargets.reserve(_graph->Channels().size());
+    for (const Track* track : _graph->Channels()) {
+        const Handle<Object> found = track->Target().Lookup(source);
+        // What lies outside the copied tree is looked up from the copy's own place.
+        const Handle<Object> copy = copies(found);
+        _copiedTargets.push_back(copy == found ? Handle<Object>() : copy);
+    }
+}
+
 void Animator::WhenEnabled() {
     AnimationDriver::WhenEnabled();
     _phase = _stagger ? RunState<Phases>().Next() : 0;
@@ -114,11 +131,15 @@ float Animator::ClipLength() const {
 }
 
 void Animator::Bind() {
-    _channels.reserve(_graph->Channels().size());
-    for (const Track* track : _graph->Channels()) {
-        const BoundProperty property(*track, Owner());
+    const std::vector<const Track*>& tracks = _graph->Channels();
+    _channels.reserve(tracks.size());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const Handle<Object> copied = i < _copiedTargets.size() ? _copiedTargets[i] : Handle<Object>();
+        const BoundProperty property =
+            copied ? BoundProperty::On(*tracks[i], copied) : BoundProperty(*tracks[i], Owner());
         _channels.push_back({.property = property, .rest = property.Get()});
     }
+    _copiedTargets = {};
 }
 
 bool Animator::IsDue(const AnimationGraph::Transition& transition) const {

@@ -46,6 +46,7 @@ private:
         bool moved = false;
     };
 
+    void FieldsCopied(const Object& original, const CopyMap& copies) override;
     void WhenEnabled() override;
     void WhenDisabled() override;
     void Advance(float seconds) override;
@@ -66,6 +67,9 @@ private:
     bool _warningsEnabled = true;
 
     AnimationGraph::Parameters _parameters;
+    /// For each of the graph's channels, what a copy's original found there, re-pointed into the copy; `Bind` looks
+    /// up by path those that stay empty.
+    std::vector<Handle<Object>> _copiedTargets;
     std::vector<Channel> _channels;
     std::size_t _state = 0;
     /// Seconds of playback since the state was entered.

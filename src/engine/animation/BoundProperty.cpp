@@ -2,6 +2,9 @@
 
 namespace Engine {
 
+BoundProperty::BoundProperty(const Track& track, SceneObject& player)
+    : BoundProperty(track.Property(), track.Target().Find(player)) {}
+
 void BoundProperty::SetBetween(Vec4 from, Vec4 to, float share) const {
     if (share >= 1 || _property->kind == PropertyKind::Switch) {
         Set(to);

@@ -22,6 +22,9 @@ void CopyMap::CopyFields() const {
         }
     }
     for (const Object* original : _originals) {
+        original->_copy->FieldsCopied(*original, *this);
+    }
+    for (const Object* original : _originals) {
         original->_copy->FieldsAssigned();
     }
 }

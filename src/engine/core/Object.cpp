@@ -19,27 +19,29 @@ class SlotTable {
 public:
     ObjectId Take(Object& object) {
         if (_free.empty()) {
-            _free.push_back(static_cast<std::uint32_t>(_slots.size()));
+            _free.push_back({static_cast<std::uint32_t>(_slots.size()), 1});
             _slots.push_back({.generation = 1});
             Detail::Slots = _slots.data();
         }
-        const std::uint32_t index = _free.back();
+        // The free list knows the generation, so that taking a slot only writes to it: a burst of copies takes
+        // slots all over the table, and reading each one would wait on memory.
+        const ObjectId id = _free.back();
         _free.pop_back();
-        _slots[index].object = &object;
-        return {index, _slots[index].generation};
+        _slots[id.slot].object = &object;
+        return id;
     }
 
     void Free(ObjectId id) {
         Detail::Slot& slot = _slots[id.slot];
         if (slot.generation == id.generation) {
             slot = {.generation = id.generation + 1};
-            _free.push_back(id.slot);
+            _free.push_back({id.slot, id.generation + 1});
         }
     }
 
 private:
     std::vector<Detail::Slot> _slots{Detail::EmptySlot};
-    std::vector<std::uint32_t> _free;
+    std::vector<ObjectId> _free;
 };
 
 SlotTable& Table() {

@@ -56,6 +56,9 @@ public:
 protected:
     Object();
 
+    /// Runs on a copy once the fields of its whole tree have been copied, before `FieldsAssigned`. `copies` gives the
+    /// counterparts of the original's references, so that what the original finds in its tree is found in the copy's.
+    virtual void FieldsCopied(const Object& /*original*/, const CopyMap& /*copies*/) {}
     /// Runs once the fields have been read from a file or copied from an original, before any callback.
     virtual void FieldsAssigned() {}
     /// Runs when the object has been read from a file. Mends the authored values or throws `ContentError`.
