@@ -24,7 +24,6 @@ public:
     /// Stays set until a transition uses it or the animator is disabled.
     void SetTrigger(HashedName name);
 
-    float Speed() const { return _speed; }
     /// Not below 0.
     void SetSpeed(float speed);
 

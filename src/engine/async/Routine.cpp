@@ -11,9 +11,4 @@ RoutineHandle Routine::Start(CompositeDisposable& owner, Handle<Object> context)
     return started;
 }
 
-Detail::CoroutineAwaiter Routine::operator co_await() && {
-    _state->Resume();
-    return {_state};
-}
-
 } // namespace Engine

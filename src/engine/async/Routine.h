@@ -25,8 +25,7 @@ private:
     std::shared_ptr<Detail::Coroutine> _state;
 };
 
-/// A coroutine that runs only once a behaviour starts it, or as a step of the coroutine that awaits it. The rules
-/// on arguments and lambdas are those of `Task`.
+/// A coroutine that runs only once a behaviour starts it. The rules on arguments and lambdas are those of `Task`.
 class [[nodiscard]] Routine {
 public:
     struct promise_type : Detail::PromiseBase<Detail::Coroutine> {
@@ -43,9 +42,6 @@ public:
 
     /// Runs it to its first suspension; from then on it belongs to `owner`. For `Behaviour::StartRoutine`.
     RoutineHandle Start(CompositeDisposable& owner, Handle<Object> context) &&;
-
-    /// Runs it as a step of the awaiting coroutine, with which it is dropped.
-    Detail::CoroutineAwaiter operator co_await() &&;
 
 private:
     explicit Routine(std::shared_ptr<Detail::Coroutine> state) : _state(std::move(state)) {}

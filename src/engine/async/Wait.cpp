@@ -21,10 +21,4 @@ Observable<> NextPhysicsStep() {
     return Scheduler::Current().physicsStepEnded.First();
 }
 
-Routine Until(std::function<bool()> condition) {
-    do {
-        co_await NextFrame();
-    } while (!condition());
-}
-
 } // namespace Engine::Wait

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/async/Routine.h"
+#include "engine/async/StreamAwaiter.h"
 
 /// What tasks and routines wait for: `co_await Wait::Seconds(0.3)`. They resume after the frame's timers, unless
 /// said otherwise.
@@ -16,8 +16,5 @@ Observable<> EndOfFrame();
 
 /// Resumes at the end of the next physics step.
 Observable<> NextPhysicsStep();
-
-/// Tests `condition` once a frame, from the next frame on.
-Routine Until(std::function<bool()> condition);
 
 } // namespace Engine::Wait

@@ -45,10 +45,6 @@ Handle<Asset> Assets::Copy(Asset& original) {
     return copy;
 }
 
-std::size_t Assets::Count() {
-    return RunState<AssetStore>().assets.size();
-}
-
 void Assets::DestroyAll() {
     std::vector<Handle<Asset>> assets;
     for (const auto& entry : RunState<AssetStore>().assets) {

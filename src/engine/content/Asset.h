@@ -45,8 +45,6 @@ Handle<T> Copy(Handle<T> original) {
     return Handle<T>::Unchecked(Copy(*original).Id());
 }
 
-std::size_t Count();
-
 /// For the end of the run: the newest first.
 void DestroyAll();
 

@@ -25,11 +25,6 @@ void Codec<Color>::Read(const ContentNode& node, Color& value) {
     value = {channel(24), channel(16), channel(8), channel(0)};
 }
 
-void Codec<Rect>::Read(const ContentNode& node, Rect& value) {
-    const std::vector<float> numbers = node.AsNumbers(4, 4);
-    value = {numbers[0], numbers[1], numbers[2], numbers[3]};
-}
-
 void Codec<Curve>::Read(const ContentNode& node, Curve& value) {
     std::vector<Curve::Key> keys;
     for (const ContentNode& element : node.Elements()) {

@@ -5,8 +5,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
-#include "engine/core/Rect.h"
 
 #include <limits>
 
@@ -80,11 +80,6 @@ struct Codec<Quat> {
 template <>
 struct Codec<Color> {
     static void Read(const ContentNode& node, Color& value);
-};
-
-template <>
-struct Codec<Rect> {
-    static void Read(const ContentNode& node, Rect& value);
 };
 
 template <>

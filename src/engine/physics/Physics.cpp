@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/RunState.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/TriggerEvents.h"
 #include "engine/physics/simulation/Dynamics.h"
 #include "engine/physics/simulation/TriggerContacts.h"
@@ -20,10 +19,6 @@ std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask
         found.push_back(placed->collider);
     }
     return found;
-}
-
-LayerMask CollidingLayers(int layer) {
-    return PhysicsSettings::Current().CollidingLayers(layer);
 }
 
 void Step() {

@@ -14,9 +14,6 @@ Observable<Handle<Collider>> TriggerEntered(SceneObject& object);
 /// The colliders that reach into the sphere now, triggers included, in the order in which they were switched on.
 std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
 
-/// A row of the collision matrix.
-LayerMask CollidingLayers(int layer);
-
 /// For the frame loop: moves the dynamic bodies on by one step, then delivers the new trigger contacts.
 void Step();
 /// For the frame loop: places the interpolating bodies, after the frame's last step.

@@ -27,8 +27,6 @@ class RigidBody : public Component {
     ENGINE_TYPE(RigidBody);
 
 public:
-    bool IsKinematic() const { return _kinematic; }
-
     /// Units per second.
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity) { _velocity = velocity; }
@@ -53,7 +51,6 @@ public:
     void SetInterpolates(bool interpolates) { _interpolates = interpolates; }
 
     /// The axes about which the simulation does not turn it.
-    AxisSet LockedRotation() const { return _lockedRotation; }
     void SetLockedRotation(AxisSet axes) { _lockedRotation = axes; }
 
 private:

@@ -46,8 +46,6 @@ Disposable After(double seconds, TimeMode mode, std::function<void()> action);
 template <class T = Unit>
 class Observable {
 public:
-    using ValueType = T;
-
     /// A stream that never emits.
     Observable() = default;
 

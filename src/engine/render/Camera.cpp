@@ -69,17 +69,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     return {(Vec2(seen) / HalfExtent(distance) + 1.0F) / 2.0F, seen.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    const Vec3 seen((Vec2(viewport) * 2.0F - 1.0F) * HalfExtent(viewport.z), viewport.z);
-    return GetTransform().Position() + GetTransform().Rotation() * seen;
-}
-
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return WorldToViewportPoint(world) * ViewportToScreenScale();
-}
-
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    return ViewportToWorldPoint(screen / ViewportToScreenScale());
 }
 
 void Camera::Validate() {

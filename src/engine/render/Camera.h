@@ -61,10 +61,8 @@ public:
 
     /// A point behind a perspective camera comes out mirrored, with a negative z.
     Vec3 WorldToViewportPoint(Vec3 world) const;
-    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     /// In the screen's pixels, even while the camera draws into a smaller texture.
     Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
 private:
     void Validate() override;

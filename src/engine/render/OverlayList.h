@@ -32,10 +32,6 @@ public:
 
     /// `indices` count from the first of `vertices`.
     void Add(const Style& style, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
-    /// The corners go round the quad.
-    void AddQuad(const Style& style, const std::array<Vertex, 4>& corners) {
-        Add(style, corners, Geometry::QuadIndices);
-    }
 
     /// Keeps the memory for the next frame.
     void Clear();

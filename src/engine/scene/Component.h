@@ -48,7 +48,6 @@ protected:
     virtual void WhenConstructed() {}
     /// When a content file adds it, before the authored values, which win over what it sets.
     virtual void Reset() {}
-    virtual void WhenLayerChanged() {}
 
 private:
     friend class Behaviour;

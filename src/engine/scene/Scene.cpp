@@ -193,12 +193,6 @@ void Scene::Start(const Components& admitted, const std::vector<SceneObject*>& r
     Reconcile(activated);
 }
 
-void Scene::AnnounceLayer(SceneObject& object) {
-    for (std::size_t i = 0; object._inScene && i < object._components.size(); ++i) {
-        AsComponent(object._components[i]).WhenLayerChanged();
-    }
-}
-
 void Scene::RefreshActivity(SceneObject& object) {
     Components affected;
     SpreadActivity(object, affected);

@@ -80,7 +80,6 @@ private:
     void Admit(SceneObject& object, Components& admitted);
     void Start(const Components& admitted, const std::vector<SceneObject*>& roots);
 
-    static void AnnounceLayer(SceneObject& object);
     void RefreshActivity(SceneObject& object);
     void RefreshActivity(Component& component);
     static void SpreadActivity(SceneObject& object, Components& affected);

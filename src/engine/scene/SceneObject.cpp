@@ -55,9 +55,7 @@ void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::Count) {
         throw std::out_of_range("There is no layer " + std::to_string(layer));
     }
-    if (std::exchange(_layer, layer) != layer) {
-        Scene::AnnounceLayer(*this);
-    }
+    _layer = layer;
 }
 
 void SceneObject::SetActive(bool active) {

@@ -31,8 +31,4 @@ Tween Scale(Handle<Transform> transform, Vec3 to, float seconds) {
     return To(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
 }
 
-Tween Rotate(Handle<Transform> transform, Vec3 toDegrees, float seconds) {
-    return To(transform, &Transform::EulerAngles, &Transform::SetEulerAngles, toDegrees, seconds);
-}
-
 } // namespace Engine::Tweens

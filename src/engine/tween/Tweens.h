@@ -35,7 +35,5 @@ Tween MoveY(Handle<Transform> transform, float to, float seconds);
 Tween LocalMove(Handle<Transform> transform, Vec3 to, float seconds);
 Tween LocalMoveY(Handle<Transform> transform, float to, float seconds);
 Tween Scale(Handle<Transform> transform, Vec3 to, float seconds);
-/// Interpolates the world Euler angles themselves, so that angles beyond 360° give whole extra turns.
-Tween Rotate(Handle<Transform> transform, Vec3 toDegrees, float seconds);
 
 } // namespace Engine::Tweens

@@ -56,18 +56,12 @@ Task<int> Fail(bool atOnce) {
     throw std::runtime_error("failed");
 }
 
-Routine Step(std::function<void()> action) {
-    const Witness witness{"step"};
-    co_await Wait::NextFrame();
-    action();
-    Probe::Note("step goes on");
-    co_await Wait::NextFrame();
-}
-
 Routine Steps(std::function<void()> action) {
     const Witness witness{"routine"};
-    co_await Step(action);
+    co_await Wait::NextFrame();
+    action();
     Probe::Note("routine goes on");
+    co_await Wait::NextFrame();
 }
 
 TEST(Task, RunsOnWhileItsComponentIsDisabled) {
@@ -135,7 +129,7 @@ TEST(Task, AWaitForAStreamEndsWithItsValueOrItsCancellation) {
                 ElementsAre("7", "caller unwound", "The operation was cancelled", "caller unwound"));
 }
 
-TEST(Routine, RunsOnlyOnceStartedAndAwaitsItsSteps) {
+TEST(Routine, RunsOnlyOnceStarted) {
     Harness engine;
     Routine routine = Steps([] {});
     engine.Frames(2);
@@ -146,7 +140,7 @@ TEST(Routine, RunsOnlyOnceStartedAndAwaitsItsSteps) {
     engine.Frames(2);
 
     EXPECT_FALSE(running.IsRunning());
-    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("step goes on", "step unwound", "routine goes on", "routine unwound"));
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("routine goes on", "routine unwound"));
 }
 
 TEST(Routine, CanEndItsOwnBehaviourInEveryWay) {
@@ -162,7 +156,7 @@ TEST(Routine, CanEndItsOwnBehaviourInEveryWay) {
         worker->StartRoutine(Steps([&] { end(*worker); }));
         engine.Frames(3);
 
-        EXPECT_THAT(Probe::TakeNotes(), ElementsAre("routine unwound", "step goes on", "step unwound"));
+        EXPECT_THAT(Probe::TakeNotes(), ElementsAre("routine goes on", "routine unwound"));
     }
 }
 

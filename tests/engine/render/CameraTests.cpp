@@ -13,7 +13,7 @@ MATCHER_P(IsNear, expected, "") {
     return glm::distance(arg, expected) < 0.01F;
 }
 
-TEST(CameraMappings, FollowTheVerticalFieldOfViewAndComeBack) {
+TEST(CameraMappings, FollowTheVerticalFieldOfView) {
     Harness engine({.screenSize = {1000, 2000}});
     const auto camera = engine
                             .Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0],
@@ -22,7 +22,6 @@ TEST(CameraMappings, FollowTheVerticalFieldOfViewAndComeBack) {
 
     EXPECT_THAT(camera->WorldToViewportPoint({5, 0, 10}), IsNear(Vec3(1, 1, 10)));
     EXPECT_THAT(camera->WorldToScreenPoint({-2.5F, 0, 0}), IsNear(Vec3(250, 1000, 10)));
-    EXPECT_THAT(camera->ScreenToWorldPoint({250, 1500, 10}), IsNear(Vec3(-2.5F, 0, 5)));
     EXPECT_THAT(camera->WorldToViewportPoint({5, 20, 10}), IsNear(Vec3(0, 0, -10)));
 
     camera->SetTargetTexture(RenderTexture::Create("Half", 500, 1000, 24));

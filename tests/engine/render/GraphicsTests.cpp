@@ -17,7 +17,8 @@ protected:
 
     void Paint(Rect area, Color color, const OverlayList::Style& style = {}) {
         const Vec3 half(area.Size() / 2.0F, 0);
-        overlay.AddQuad(style, QuadCorners({area.Center(), 0}, Axis::Right * half, Axis::Up * half, color));
+        overlay.Add(style, QuadCorners({area.Center(), 0}, Axis::Right * half, Axis::Up * half, color),
+                    Geometry::QuadIndices);
     }
 
     static constexpr Rect Everywhere{0, 0, Side, Side};
@@ -68,7 +69,7 @@ TEST_F(Overlay, DrawsADistanceFieldAsAFillWithinAnOutline) {
         corner.outlineColor = Color{0, 0, 1};
         corner.outlineWidth = 0.25F;
     }
-    overlay.AddQuad({Texture::Create("Ramp", 2, 1, PixelFormat::R8, {0, 255})}, corners);
+    overlay.Add({Texture::Create("Ramp", 2, 1, PixelFormat::R8, {0, 255})}, corners, Geometry::QuadIndices);
     EXPECT_THAT(Seen(-1.5F), IsRgb(0, 0, 0));
     EXPECT_THAT(Seen(-1), IsRgb(0, 0, 255));
     EXPECT_THAT(Seen(0.2F), IsRgb(255, 0, 0));

@@ -9,8 +9,10 @@ using Testing::Harness;
 
 namespace {
 
+/// Each part in a file of its own, since a file is loaded once.
 Handle<Mesh> LoadMesh(const Harness& engine, std::string_view part) {
-    const std::string path = fmt::format("Mesh{}.json", Assets::Count());
+    static int loaded = 0;
+    const std::string path = fmt::format("Mesh{}.json", ++loaded);
     engine.WriteContent(path, fmt::format(R"({{"type": "Mesh", "parts": [{{{}}}]}})", part));
     return Content::Load<Mesh>(path);
 }

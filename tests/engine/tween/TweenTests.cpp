@@ -51,12 +51,12 @@ TEST_F(Tweening, FollowsItsEasingDelayAndLoops) {
 TEST_F(Tweening, OnlyRealTimeTweensRunDuringAPause) {
     Time::SetScale(0);
     MoveToEight();
-    Tweens::Rotate(transform, {0, 450, 0}, 1).SetTimeMode(TimeMode::Real).OnComplete([&] { ++completions; });
+    Tweens::Scale(transform, Vec3(2), 1).SetTimeMode(TimeMode::Real).OnComplete([&] { ++completions; });
 
     engine.Seconds(1);
 
     EXPECT_EQ(Y(), 0);
-    EXPECT_THAT(transform->Forward(), Near(Axis::Right));
+    EXPECT_THAT(transform->LocalScale(), Near(Vec3(2)));
     EXPECT_EQ(completions, 1);
 }
 

@@ -88,13 +88,18 @@ TEST(BehaviourTimers, FollowTheirClockAndRepeatUntilStopped) {
     EXPECT_FALSE(repeating);
 }
 
+Routine Endless() {
+    for (;;) {
+        co_await Wait::NextFrame();
+    }
+}
+
 TEST(CoroutineExtention, FailsBeforeItsHostExistsAndWorksAfterwards) {
     Harness engine;
-    const auto never = [] { return false; };
-    EXPECT_THROW(CoroutineExtention::Run(Wait::Until(never)), InvalidOperationError);
+    EXPECT_THROW(CoroutineExtention::Run(Endless()), InvalidOperationError);
 
     CoroutineManager::Init();
-    const RoutineHandle routine = CoroutineExtention::Run(Wait::Until(never));
+    const RoutineHandle routine = CoroutineExtention::Run(Endless());
     engine.Frames(3);
     EXPECT_TRUE(routine.IsRunning());
     CoroutineExtention::Stop(routine);

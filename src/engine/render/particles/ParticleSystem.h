@@ -36,7 +36,6 @@ public:
     bool IsAlive() const;
 
     /// For the particles that are still to come.
-    Color StartColor() const { return _startColor; }
     void SetStartColor(Color color) { _startColor = color; }
 
     const std::vector<Particle>& Particles() const { return _particles; }

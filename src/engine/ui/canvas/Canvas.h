@@ -25,7 +25,6 @@ public:
     void SetOverrideSorting(bool overrideSorting) { _overrideSorting = overrideSorting; }
 
     /// A bit for each extra texture-coordinate channel that its materials ask for. The built-in shaders need none.
-    int AdditionalShaderChannels() const { return _additionalShaderChannels; }
     void SetAdditionalShaderChannels(int channels) { _additionalShaderChannels = channels; }
 
     /// Gives a root canvas the size and scale that the screen and its scaler call for.

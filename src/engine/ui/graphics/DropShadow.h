@@ -9,10 +9,6 @@ class DropShadow : public MeshModifier {
     ENGINE_TYPE(DropShadow);
 
 public:
-    Color EffectColor() const { return _color; }
-    /// Whether a copy's alpha is multiplied by that of the vertex that it copies.
-    bool UsesGraphicAlpha() const { return _useGraphicAlpha; }
-
     void ModifyMesh(UiMesh& mesh) override;
 
 protected:
@@ -22,6 +18,7 @@ protected:
 private:
     Color _color{0, 0, 0, 0.5F};
     Vec2 _offset{0, -4};
+    /// Whether a copy's alpha is multiplied by that of the vertex that it copies.
     bool _useGraphicAlpha = true;
 };
 
