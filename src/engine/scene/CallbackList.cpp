@@ -6,13 +6,9 @@
 
 namespace Engine {
 
-void CallbackList::Offer(Component& component) {
-    const bool due =
-        _callback == Callback::FirstFrame ? component._firstFramePending : component._overridden.Has(_callback);
-    if (due && !component._listed.Has(_callback)) {
-        component._listed.Set(_callback, true);
-        _entries.push_back({component._order, component});
-    }
+void CallbackList::List(Component& component) {
+    component._listed.Set(_callback, true);
+    _entries.push_back({component._order, component});
 }
 
 void CallbackList::Run() {

@@ -13,7 +13,13 @@ public:
     CallbackList(Callback callback, Method method) : _callback(callback), _method(method) {}
 
     /// Lists the component if it is due this callback and is not listed yet.
-    void Offer(Component& component);
+    void Offer(Component& component) {
+        const bool due =
+            _callback == Callback::FirstFrame ? component._firstFramePending : component._overridden.Has(_callback);
+        if (due && !component._listed.Has(_callback)) {
+            List(component);
+        }
+    }
 
     /// Calls those that are listed now; one that is added meanwhile waits for the next walk.
     void Run();
@@ -26,6 +32,7 @@ private:
         Handle<Component> component;
     };
 
+    void List(Component& component);
     /// False when the component is to leave the list.
     bool Visit(Component& component) const;
 
