@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
@@ -104,7 +105,13 @@ public:
 
     template <class A>
     bool HasAttribute() const {
-        return !Attributes<A>().empty();
+        for (const TypeInfo* type = this; type; type = type->Base()) {
+            if (std::ranges::any_of(type->_attributes,
+                                    [](const std::any& each) { return std::any_cast<A>(&each) != nullptr; })) {
+                return true;
+            }
+        }
+        return false;
     }
 
 private:
