@@ -12,10 +12,6 @@ ENGINE_DESCRIBE(Entity, Behaviour, "Ombrix.Core.Entity") {
     type.Attribute(OnePerObject{});
 }
 
-bool Entity::HasEnabled(const TypeInfo& type) const {
-    return std::ranges::find(_enabledComponents, &type) != _enabledComponents.end();
-}
-
 void Entity::UpdateRegistration() {
     if (!Owner().ActiveSelf()) {
         return;

@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "framework/Namespaces.h"
 
+#include <algorithm>
+
 namespace Ombrix::Core {
 
 class EntitiesContainer;
@@ -17,7 +19,9 @@ class Entity : public Behaviour {
 public:
     /// The exact types of the components that were enabled at the last republish.
     const TypeList& EnabledComponents() const { return _enabledComponents; }
-    bool HasEnabled(const TypeInfo& type) const;
+    bool HasEnabled(const TypeInfo& type) const {
+        return std::ranges::find(_enabledComponents, &type) != _enabledComponents.end();
+    }
 
     /// The component of exactly that type, if it was there when the entity was created or came by `AddEComponent`.
     template <class T>

@@ -83,7 +83,10 @@ void OnEntitySystem::RegisterEntity(Handle<Entity> entity) {
     Log::Guard([&] { OnEntityRegistered(entity); }, this);
     if (_entitiesDisposables.Contains(entity)) {
         _affectedEntities.Add(entity);
-        Reconsider(entity);
+        // It holds an entry already, so only a change during the callback can matter.
+        if (!Wants(entity)) {
+            UnregisterEntity(entity);
+        }
     }
 }
 
