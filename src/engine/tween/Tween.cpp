@@ -10,67 +10,54 @@
 
 namespace Engine {
 
-struct Tween::State {
-    bool IsActive() const { return !ended && target; }
+float Tween::State::Eased(float t) const {
+    return curve.Empty() ? Evaluate(ease, t) : curve.Evaluate(t);
+}
 
-    float Eased(float t) const { return curve.Empty() ? Evaluate(ease, t) : curve.Evaluate(t); }
-
-    float Progress(double loop, float t) const {
-        if (loopType == LoopType::Yoyo && std::fmod(loop, 2) == 1) {
-            return Eased(1 - t);
-        }
-        return loopType == LoopType::Incremental ? static_cast<float>(loop) + Eased(t) : Eased(t);
+float Tween::State::Progress(double loop, float t) const {
+    if (loopType == LoopType::Yoyo && std::fmod(loop, 2) == 1) {
+        return Eased(1 - t);
     }
+    return loopType == LoopType::Incremental ? static_cast<float>(loop) + Eased(t) : Eased(t);
+}
 
-    void Advance() {
-        elapsed += Time::Delta(mode);
-        const double played = elapsed - delay;
-        if (played < 0) {
-            return;
-        }
-        if (loops != Forever && played + Time::Tolerance >= static_cast<double>(duration) * loops) {
-            Complete();
-        } else if (duration > 0) {
-            const double loop = std::floor(played / duration);
-            apply(Progress(loop, static_cast<float>(played / duration - loop)));
-        }
+void Tween::State::Advance() {
+    elapsed += Time::Delta(mode);
+    const double played = elapsed - delay;
+    if (played < 0) {
+        return;
     }
-
-    void Complete() {
-        ended = true;
-        apply(Progress(loops - 1, 1));
-        if (onComplete) {
-            onComplete();
-        }
+    if (loops != Forever && played + Time::Tolerance >= static_cast<double>(duration) * loops) {
+        Complete();
+    } else if (duration > 0) {
+        const double loop = std::floor(played / duration);
+        Apply(Progress(loop, static_cast<float>(played / duration - loop)));
     }
+}
 
-    Handle<Object> target;
-    std::function<void(float)> apply;
-    std::function<void()> onComplete;
-    Curve curve;
-    double elapsed = 0;
-    float duration = 0;
-    float delay = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = DefaultEase;
-    TimeMode mode = TimeMode::Game;
-    bool ended = false;
-};
+void Tween::State::Complete() {
+    ended = true;
+    Apply(Progress(loops - 1, 1));
+    if (onComplete) {
+        onComplete();
+    }
+}
 
 /// The tweens in the order of their start. Ended ones leave after the frame's walk.
 struct Tween::Player {
     std::vector<std::shared_ptr<State>> tweens;
 };
 
-Tween Tween::Start(Handle<Object> target, float seconds, std::function<void(float)> apply) {
+void Tween::CheckTarget(Handle<Object> target) {
     if (!target) {
         throw ArgumentNullError("target");
     }
+}
+
+Tween Tween::Begin(std::shared_ptr<State> state, Handle<Object> target, float seconds) {
     Tween tween;
-    tween._state = std::make_shared<State>();
+    tween._state = std::move(state);
     tween._state->target = target;
-    tween._state->apply = std::move(apply);
     tween._state->duration = std::max(seconds, 0.0F);
     RunState<Player>().tweens.push_back(tween._state);
     return tween;

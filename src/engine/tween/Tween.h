@@ -5,6 +5,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
 
+#include <concepts>
+#include <functional>
+#include <memory>
+
 namespace Engine {
 
 enum class LoopType {
@@ -26,7 +30,11 @@ public:
     Tween() = default;
 
     /// Calls `apply` once a frame with the eased progress: 0…1, and beyond in incremental loops.
-    static Tween Start(Handle<Object> target, float seconds, std::function<void(float)> apply);
+    template <std::invocable<float> Apply>
+    static Tween Start(Handle<Object> target, float seconds, Apply apply) {
+        CheckTarget(target);
+        return Begin(std::make_shared<Applying<Apply>>(std::move(apply)), target, seconds);
+    }
 
     Tween SetEase(Ease ease) const;
     /// An empty curve leaves the easing as it is.
@@ -48,8 +56,46 @@ public:
     static void AdvanceAll();
 
 private:
-    struct State;
+    /// What a running tween knows; `Applying` holds its step in the same block.
+    struct State {
+        State() = default;
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+        virtual ~State() = default;
+
+        bool IsActive() const { return !ended && target; }
+        float Eased(float t) const;
+        float Progress(double loop, float t) const;
+        void Advance();
+        void Complete();
+        virtual void Apply(float progress) = 0;
+
+        Handle<Object> target;
+        std::function<void()> onComplete;
+        Curve curve;
+        double elapsed = 0;
+        float duration = 0;
+        float delay = 0;
+        int loops = 1;
+        LoopType loopType = LoopType::Restart;
+        Ease ease = DefaultEase;
+        TimeMode mode = TimeMode::Game;
+        bool ended = false;
+    };
+
+    template <class Step>
+    struct Applying final : State {
+        explicit Applying(Step step) : step(std::move(step)) {}
+
+        void Apply(float progress) override { step(progress); }
+
+        Step step;
+    };
+
     struct Player;
+
+    static void CheckTarget(Handle<Object> target);
+    static Tween Begin(std::shared_ptr<State> state, Handle<Object> target, float seconds);
 
     std::shared_ptr<State> _state;
 };
