@@ -66,7 +66,12 @@ private:
             co_await Wait::Seconds(enablingSeconds);
         }
     }
-    void OnInfo0Registered(Apple& apple) override { Probe::Note("0+" + apple.Owner().Name()); }
+    void OnInfo0Registered(Apple& apple) override {
+        Probe::Note("0+" + apple.Owner().Name());
+        if (apple.Owner().Name() == "Shy") {
+            apple.Owner().SetActive(false);
+        }
+    }
     void OnInfo1Registered(Pear& pear) override { Probe::Note("1+" + pear.Owner().Name()); }
     void OnInfo2Registered(Apple& apple) override { Probe::Note("2+" + apple.Owner().Name()); }
     void OnInfo0Removed(Apple& apple) override { Probe::Note("0-" + apple.Owner().Name()); }
@@ -156,6 +161,9 @@ TEST_F(InfoSystems, EachPositionOfAnInfoTypeIsAnnouncedInOrder) {
     const auto b = engine.Add<Apple>("B");
     b->SetEnabled(false);
     EXPECT_THAT(Announcements(), ElementsAre("0+B", "2+B", "0-B", "2-B"));
+    // Switched off by its first announcement, it is not announced at the later position after its removal.
+    engine.Add<Apple>("Shy");
+    EXPECT_THAT(Announcements(), ElementsAre("0+Shy", "0-Shy", "2-Shy"));
 
     engine.Seconds(0.1);
     EXPECT_THAT(Probe::TakeNotes(), AllOf(Contains("fixed"), Contains("update A 1/2/true"), Contains("late")));

@@ -76,15 +76,14 @@ protected:
     /// Each physics step, with the registry's own lists in type order.
     virtual void OnFixedUpdate(InfoList<Ts>... /*lists*/) {}
 
-    /// Which of the positions an announced info stands at, by its exact type; active infos only.
+    /// Which of the positions an announced info stands at, by its exact type; active infos only. Activity is asked
+    /// at each position, since a hook of an earlier one may switch the info off.
     virtual void OnNewInfoAdded(const InfoAnnouncement& pair) {
-        if (pair.Info && pair.Info->Owner().ActiveInHierarchy()) {
-            ForEachPosition([&]<std::size_t J>() {
-                if (pair.Type == &TypeOf<InfoTypeAt<J>>()) {
-                    Announce<J>(pair.Info, true);
-                }
-            });
-        }
+        ForEachPosition([&]<std::size_t J>() {
+            if (pair.Type == &TypeOf<InfoTypeAt<J>>() && pair.Info && pair.Info->Owner().ActiveInHierarchy()) {
+                Announce<J>(pair.Info, true);
+            }
+        });
     }
 
     virtual void OnInfoRemoved(const InfoAnnouncement& pair) {
