@@ -4,6 +4,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/ui/graphics/Text.h"
 #include "gameplay/components/LevelData.h"
+#include "gui/core/canvases/StaticCanvas.h"
 #include "playthrough/GameFixture.h"
 #include "screens/LobbyScreen.h"
 #include "shell/app/AppCore.h"
@@ -81,6 +82,14 @@ TEST_F(StartingUp, TheLevelStandsBehindTheLobbyInSkyLightBeforeTheStartUpFinishe
     EXPECT_EQ(seen.ambient, Engine::AmbientMode::Skybox);
     EXPECT_EQ(seen.intensity, 0);
     EXPECT_TRUE(Shown<Gui::LobbyScreen>());
+}
+
+TEST_F(StartingUp, TheOpaqueFadeOverTheOpeningLobbyLetsTapsThrough) {
+    ASSERT_TRUE(engine.RunUntil([] { return AppCores::AppCore::AppInitialized().Value(); }, 40));
+    engine.Seconds(AppCores::AppCore::FadeHoldSeconds / 2);
+    const auto fade = Vantoru::Gui::Canvases::StaticCanvas::Instance()->FadeCanvasGroup();
+    EXPECT_EQ(fade->Alpha(), 1);
+    EXPECT_FALSE(fade->BlocksInput());
 }
 
 TEST_F(StartingUp, WithTheLevelPlacedOnLaunchTheLobbyOpensWithoutOneAndTheLightStaysAsAuthored) {

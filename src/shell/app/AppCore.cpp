@@ -30,9 +30,7 @@ struct StartUpState {
 
 } // namespace
 
-ENGINE_DESCRIBE(AppCore, Druskel::Utilities::MBWithLog, "Vantoru.Pellworth.AppCore.AppCore") {
-    type.Field("_fadeEffectBlocking", &AppCore::_fadeEffectBlocking);
-}
+ENGINE_DESCRIBE(AppCore, Druskel::Utilities::MBWithLog, "Vantoru.Pellworth.AppCore.AppCore") {}
 
 ReactiveProperty<bool>& AppCore::AppInitialized() {
     return RunState<StartUpState>().initialized;
@@ -77,7 +75,6 @@ Task<> AppCore::StartUp() {
 
     const std::shared_ptr<Vantoru::Gui::CGUI> gui =
         co_await Tarnwick::Common::Modules::All().ResolveAsync<Vantoru::Gui::CGUI>();
-    gui->IsFadeEffectBlocking.SetValue(_fadeEffectBlocking);
     gui->DoFadeIn.Execute({.seconds = 0});
     co_await GetAwaiter(Seconds(FadeHoldSeconds));
     gui->DoFadeOut.Execute({.seconds = FadeOutSeconds});

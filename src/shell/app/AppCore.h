@@ -27,9 +27,6 @@ protected:
 private:
     Task<> StartUp();
     static void SetAppParameters();
-
-    /// Whether a fade-in keeps the pointer from everything beneath it, so that nothing is steered between screens.
-    bool _fadeEffectBlocking = false;
 };
 
 } // namespace Vantoru::Pellworth::AppCores
