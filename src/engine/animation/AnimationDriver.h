@@ -2,6 +2,8 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// Base of the components that play clips. While enabled they advance once a frame, after the tweens.
@@ -21,7 +23,8 @@ protected:
 private:
     /// Plays on while the game is paused.
     bool _realTime = false;
-    CompositeDisposable _whileEnabled;
+    /// Its place in the list of enabled drivers, while it is enabled.
+    std::optional<std::size_t> _place;
 };
 
 } // namespace Engine

@@ -24,8 +24,13 @@ public:
     void SetTint(Color tint) { _tint = tint; }
     void Blink() { ++blinks; }
     void Burst() { DestroyImmediate(Owner()); }
+    void Restart() {
+        other->SetEnabled(false);
+        other->SetEnabled(true);
+    }
 
     int blinks = 0;
+    Handle<Animator> other;
 
 private:
     Color _tint;
@@ -35,6 +40,7 @@ ENGINE_DESCRIBE(Lamp, Component, "Test.Animation.Lamp") {
     type.Property("tint", &Lamp::Tint, &Lamp::SetTint);
     type.Method("Blink", &Lamp::Blink);
     type.Method("Burst", &Lamp::Burst);
+    type.Method("Restart", &Lamp::Restart);
 }
 
 class Animation : public Test {
@@ -124,6 +130,19 @@ TEST_F(Animation, AnEventMayDestroyItsOwnObject) {
     Spawn<Animator>(R"({"graph": {"states": {"Hide": {"events": [[0.1, ".:Lamp.Burst"], [0.1, ".:Lamp.Blink"]]}}}})");
     engine.Seconds(0.2);
     EXPECT_FALSE(figure);
+}
+
+TEST_F(Animation, OneSwitchedOffAndOnByAnEarlierOnesEventWaitsForTheNextFrame) {
+    Spawn<Animator>(
+        R"({"graph": {"states": {"Loop": {"loop": true, "length": 1, "events": [[0, ".:Lamp.Restart"]]}}}})");
+    const Handle<Lamp> first = lamp;
+    first->other = Spawn<Animator>(
+        R"({"graph": {"states": {"Loop": {"loop": true, "length": 1, "events": [[0, ".:Lamp.Blink"]]}}}})");
+
+    engine.Frame(0.1);
+    EXPECT_EQ(lamp->blinks, 0);
+    engine.Frame(0.1);
+    EXPECT_EQ(lamp->blinks, 1);
 }
 
 TEST_F(Animation, ABoolCrossFadesIntoAStateAndBackToTheAuthoredPose) {
