@@ -90,11 +90,12 @@ private:
         _upstream.Dispose();
     }
 
+    // What each delivery reads comes first, so that it mostly shares one cache line with the end flag.
     std::function<void(const T&)> _onNext;
-    std::function<void()> _onCompleted;
-    CompositeDisposable _upstream;
     int _deliveries = 0;
     bool _finishing = false;
+    std::function<void()> _onCompleted;
+    CompositeDisposable _upstream;
 };
 
 template <class T>
