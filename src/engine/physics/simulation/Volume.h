@@ -15,7 +15,7 @@ class Volume {
 public:
     void Place(const ColliderShape& form, Vec3 position, Quat rotation);
 
-    /// Never altered: another size gets another shape, so that those who share it see the change.
+    /// Never altered, and shared by the volumes of the same form: another size gets another shape.
     const std::shared_ptr<btConvexShape>& Shape() const { return _shape; }
     const btTransform& Pose() const { return _pose; }
     const Aabb& Bounds() const { return _bounds; }
