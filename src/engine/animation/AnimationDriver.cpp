@@ -27,8 +27,9 @@ ENGINE_DESCRIBE(AnimationDriver, Behaviour, "Engine.AnimationDriver") {
 
 void AnimationDriver::AdvanceAll() {
     Drivers& drivers = RunState<Drivers>();
-    // One that is enabled meanwhile waits for the next frame.
-    for (std::size_t i = 0, count = drivers.enabled.size(); i < count; ++i) {
+    // One that is enabled meanwhile waits for the next frame. The list may grow during the walk, so it goes by index.
+    const std::size_t count = drivers.enabled.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (AnimationDriver* driver = drivers.enabled[i]) {
             Log::Guard([&] { driver->Advance(Time::Delta(driver->_realTime ? TimeMode::Real : TimeMode::Game)); },
                        *driver);
