@@ -135,9 +135,8 @@ void Animator::Bind() {
     _channels.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Handle<Object> copied = i < _copiedTargets.size() ? _copiedTargets[i] : Handle<Object>();
-        const BoundProperty property =
-            copied ? BoundProperty::On(*tracks[i], copied) : BoundProperty(*tracks[i], Owner());
-        _channels.push_back({.property = property, .rest = property.Get()});
+        _channels.push_back(
+            {.property = copied ? BoundProperty::On(*tracks[i], copied) : BoundProperty(*tracks[i], Owner())});
     }
     _copiedTargets = {};
 }
@@ -181,6 +180,10 @@ void Animator::ApplyPose(float clipTime) {
         Channel& channel = _channels[i];
         const Track* track = clip ? state.tracks[i] : nullptr;
         if (track || channel.moved) {
+            if (!channel.restTaken) {
+                channel.rest = channel.property.Get();
+                channel.restTaken = true;
+            }
             channel.property.SetBetween(channel.fadeStart, track ? clip->Evaluate(*track, clipTime) : channel.rest,
                                         fade);
             channel.moved = track || fade < 1;

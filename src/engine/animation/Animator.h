@@ -39,8 +39,11 @@ public:
 private:
     struct Channel {
         BoundProperty property;
+        /// What it held before the animator first changed it; read then, so that a property that no state of
+        /// the moment animates costs nothing.
         Vec4 rest;
         Vec4 fadeStart;
+        bool restTaken = false;
         /// A state has changed it, and it has not yet returned to rest.
         bool moved = false;
     };

@@ -15,7 +15,7 @@ class Component : public Object {
 
 public:
     SceneObject& Owner() const { return *_owner; }
-    Transform& GetTransform() const { return _owner->GetTransform(); }
+    Transform& GetTransform() const { return *_transform; }
 
     /// True from `WhenEnabled` to `WhenDisabled`.
     bool IsActiveAndEnabled() const { return _running; }
@@ -58,6 +58,8 @@ private:
     void Demolish() final;
 
     SceneObject* _owner = nullptr;
+    /// The owner's, kept here too: the walks over many components that only want their place skip the owner.
+    Transform* _transform = nullptr;
     CompositeDisposable _routines;
     /// Rises with the time of entering the scene.
     std::uint64_t _order = 0;

@@ -142,6 +142,7 @@ Component& Scene::Attach(SceneObject& object, const TypeInfo& type) {
     if (!object._transform) {
         object._transform = &static_cast<Transform&>(component);
     }
+    component._transform = object._transform;
     return component;
 }
 

@@ -160,6 +160,19 @@ TEST_F(Animation, ABoolCrossFadesIntoAStateAndBackToTheAuthoredPose) {
     EXPECT_EQ(arm->LocalPosition().y, 5);
 }
 
+TEST_F(Animation, APropertyReturnsToWhatItHeldWhenTheAnimatorFirstMovedIt) {
+    const auto animator = SpawnRunner();
+    engine.Frame();
+    // Idle leaves the arm alone, so this is still its own value when running first moves it.
+    arm->SetLocalPosition({0, 4, 0});
+
+    animator->SetBool("IsRunning", true);
+    engine.Seconds(1);
+    animator->SetBool("IsRunning", false);
+    engine.Seconds(0.3);
+    EXPECT_EQ(arm->LocalPosition().y, 4);
+}
+
 TEST_F(Animation, ATriggerIsUsedOnceAndItsClipFollowsSpeedAndTimeScale) {
     const auto animator = SpawnRunner();
     animator->SetSpeed(2);
