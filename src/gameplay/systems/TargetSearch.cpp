@@ -74,11 +74,14 @@ void TargetSearch::Find(const std::vector<Seeker>& seekers, std::vector<int>& ta
     _members.clear();
     _cells.clear();
     for (const auto& [key, index] : _keyed) {
+        const std::uint32_t crowd = seekers[static_cast<std::size_t>(index)].crowd;
         if (_cells.empty() || _cells.back().key != key) {
-            _cells.push_back({key, static_cast<int>(_members.size()), 0});
+            _cells.push_back({.key = key, .first = static_cast<int>(_members.size()), .crowd = crowd});
         }
+        Cell& cell = _cells.back();
         _members.push_back(index);
-        ++_cells.back().count;
+        ++cell.count;
+        cell.mixed = cell.mixed || crowd != cell.crowd;
     }
 
     for (std::size_t u = 0; u < seekers.size(); ++u) {
@@ -97,7 +100,7 @@ void TargetSearch::Find(const std::vector<Seeker>& seekers, std::vector<int>& ta
         for (int x = minX; x <= maxX; ++x) {
             for (int z = minZ; z <= maxZ; ++z) {
                 const Cell* cell = FindCell(KeyOf(x, z));
-                if (!cell) {
+                if (!cell || (!cell->mixed && cell->crowd == seeker.crowd)) {
                     continue;
                 }
                 for (int m = cell->first; m < cell->first + cell->count; ++m) {

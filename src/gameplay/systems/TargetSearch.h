@@ -35,6 +35,9 @@ private:
         std::int64_t key = 0;
         int first = 0;
         int count = 0;
+        /// The crowd of its first member; unless it is mixed, a seeker of that crowd has nothing to find here.
+        std::uint32_t crowd = 0;
+        bool mixed = false;
     };
 
     std::int64_t KeyOf(int x, int z) const {

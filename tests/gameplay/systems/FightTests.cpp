@@ -328,22 +328,28 @@ TEST(Fight, ATimerThatRunsOutWithNoCrowdLeftIsALoss) {
 }
 
 TEST(TargetSearch, TheGridFindsWhatComparingAllPairsFinds) {
-    RandomSource numbers(3);
-    std::vector<TargetSearch::Seeker> seekers;
-    for (int i = 0; i < 600; ++i) {
-        // Coarse positions make many equal distances.
-        seekers.push_back(
-            {.position = {std::round(numbers.Range(-20.0F, 20.0F)), 0, std::round(numbers.Range(-20.0F, 20.0F))},
-             .crowd = static_cast<std::uint32_t>(numbers.Range(0, 6)),
-             .attackRadius = i % 7 == 0 ? 9.0F : 4.0F,
-             .alive = i % 11 != 0});
+    // Crowds mixed all over the field, and crowds standing apart, whose cells mostly hold a single crowd.
+    for (const bool apart : {false, true}) {
+        RandomSource numbers(3);
+        std::vector<TargetSearch::Seeker> seekers;
+        for (int i = 0; i < 600; ++i) {
+            const int crowd = apart ? i % 6 : static_cast<int>(numbers.Range(0, 6));
+            const float centre = apart ? static_cast<float>(crowd * 8 - 20) : 0;
+            const float spread = apart ? 4 : 20;
+            // Coarse positions make many equal distances.
+            seekers.push_back({.position = {std::round(centre + numbers.Range(-spread, spread)), 0,
+                                            std::round(numbers.Range(-spread, spread))},
+                               .crowd = static_cast<std::uint32_t>(crowd),
+                               .attackRadius = i % 7 == 0 ? 9.0F : 4.0F,
+                               .alive = i % 11 != 0});
+        }
+        std::vector<int> plain(seekers.size(), -2);
+        std::vector<int> grid(seekers.size(), -2);
+        TargetSearch::FindPlain(seekers, plain);
+        TargetSearch search;
+        search.Find(seekers, grid);
+        EXPECT_EQ(grid, plain) << (apart ? "apart" : "mixed");
     }
-    std::vector<int> plain(seekers.size(), -2);
-    std::vector<int> grid(seekers.size(), -2);
-    TargetSearch::FindPlain(seekers, plain);
-    TargetSearch search;
-    search.Find(seekers, grid);
-    EXPECT_EQ(grid, plain);
 }
 
 } // namespace
