@@ -135,7 +135,7 @@ SceneObject& Scene::NewObject(std::string name) {
 }
 
 Component& Scene::Attach(SceneObject& object, const TypeInfo& type) {
-    Component& component = AsComponent(object._components.emplace_back(type.Create()));
+    Component& component = AsComponent(object._components.emplace_back(&type, type.Create()).component);
     component._owner = &object;
     component._overridden = type.OverriddenCallbacks();
     component._firstFramePending = component._overridden.Has(Callback::FirstFrame);
@@ -153,8 +153,8 @@ SceneObject& Scene::CopyStructure(SceneObject& original, CopyMap& copies) {
     copies.Add(original, copy);
 
     copy._components.reserve(original._components.size());
-    for (const std::unique_ptr<Object>& component : original._components) {
-        copies.Add(*component, Attach(copy, component->Type()));
+    for (const auto& [type, component] : original._components) {
+        copies.Add(*component, Attach(copy, *type));
     }
     for (const Transform* child : original._transform->_children) {
         CopyStructure(child->Owner(), copies)._transform->Link(copy._transform);
@@ -174,8 +174,8 @@ Component& Scene::AddComponent(SceneObject& object, const TypeInfo& type) {
 
 void Scene::Admit(SceneObject& object, Components& admitted) {
     object._inScene = true;
-    for (const std::unique_ptr<Object>& component : object._components) {
-        admitted.emplace_back(&AsComponent(component))->_order = _nextOrder++;
+    for (const auto& attached : object._components) {
+        admitted.emplace_back(&AsComponent(attached.component))->_order = _nextOrder++;
     }
     for (const Transform* child : object._transform->_children) {
         Admit(child->Owner(), admitted);
@@ -212,8 +212,8 @@ void Scene::SpreadActivity(SceneObject& object, Components& affected) {
     if (std::exchange(object._activeInHierarchy, active) == active) {
         return;
     }
-    for (const std::unique_ptr<Object>& component : object._components) {
-        affected.push_back(&AsComponent(component));
+    for (const auto& attached : object._components) {
+        affected.push_back(&AsComponent(attached.component));
     }
     for (const Transform* child : object._transform->_children) {
         SpreadActivity(child->Owner(), affected);
@@ -272,13 +272,13 @@ void Scene::Demolish(SceneObject& root) {
             // By index: a callback may add components to the object meanwhile.
             for (std::size_t i = 0; i < object->_components.size(); ++i) { // NOLINT(modernize-loop-convert)
                 // An object that was being switched off when its destruction began may still be running.
-                SwitchIfDue(AsComponent(object->_components[i]));
+                SwitchIfDue(AsComponent(object->_components[i].component));
             }
         }
         for (SceneObject* object : tree) {
             for (std::size_t i = 0; i < object->_components.size() && object->_transform->IsWithin(*root._transform);
                  ++i) {
-                calledBack |= SayFarewell(AsComponent(object->_components[i]));
+                calledBack |= SayFarewell(AsComponent(object->_components[i].component));
             }
         }
     }
@@ -302,8 +302,9 @@ void Scene::Demolish(Component& component) {
     SwitchIfDue(component);
     SayFarewell(component);
     if (Handle(component)) {
-        const auto owned = std::ranges::find(object._components, &component, &std::unique_ptr<Object>::get);
-        Lifetime::Current().Bury(std::move(*owned));
+        const auto owned = std::ranges::find_if(
+            object._components, [&](const auto& attached) { return attached.component.get() == &component; });
+        Lifetime::Current().Bury(std::move(owned->component));
         object._components.erase(owned);
         component.Retire();
     }
@@ -329,8 +330,8 @@ bool Scene::SayFarewell(Component& component) {
 void Scene::Bury(SceneObject& object) {
     object._dying = true;
     object._inScene = false;
-    for (const std::unique_ptr<Object>& component : object._components) {
-        AsComponent(component).Retire();
+    for (const auto& attached : object._components) {
+        AsComponent(attached.component).Retire();
     }
     object.Retire();
 

@@ -99,8 +99,8 @@ bool SceneObject::CanAddComponent(const TypeInfo& type) const {
 }
 
 Handle<Component> SceneObject::GetComponent(const TypeInfo& type) const {
-    const auto found = std::ranges::find_if(_components, [&](const auto& each) { return each->Type().IsA(type); });
-    return found == _components.end() ? nullptr : static_cast<Component*>(found->get());
+    const auto found = std::ranges::find_if(_components, [&](const Attached& each) { return each.type->IsA(type); });
+    return found == _components.end() ? nullptr : static_cast<Component*>(found->component.get());
 }
 
 void SceneObject::Demolish() {

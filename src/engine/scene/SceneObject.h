@@ -69,9 +69,9 @@ public:
     /// The first component that is a T, which may be an interface, or an empty handle.
     template <class T>
     Handle<T> GetComponent() const {
-        for (const std::unique_ptr<Object>& component : _components) {
-            if (Cast<T>(*component)) {
-                return Handle<T>::Unchecked(component->Id());
+        for (const Attached& attached : _components) {
+            if (attached.Is<T>()) {
+                return Handle<T>::Unchecked(attached.component->Id());
             }
         }
         return {};
@@ -125,16 +125,32 @@ private:
 
     template <class T>
     void Collect(std::vector<Handle<T>>& found) const {
-        for (const std::unique_ptr<Object>& component : _components) {
-            if (Cast<T>(*component)) {
-                found.push_back(Handle<T>::Unchecked(component->Id()));
+        for (const Attached& attached : _components) {
+            if (attached.Is<T>()) {
+                found.push_back(Handle<T>::Unchecked(attached.component->Id()));
             }
         }
     }
 
+    /// A component beside its exact type, so that a search by type reads only the list.
+    struct Attached {
+        template <class T>
+        bool Is() const {
+            if constexpr (Described<T>) {
+                return type->IsA(T::StaticType());
+            } else {
+                return dynamic_cast<const T*>(component.get()) != nullptr;
+            }
+        }
+
+        const TypeInfo* type;
+        /// A `Component`.
+        std::unique_ptr<Object> component;
+    };
+
     std::string _name;
-    /// Each is a `Component`; the transform comes first.
-    std::vector<std::unique_ptr<Object>> _components;
+    /// The transform comes first.
+    std::vector<Attached> _components;
     Transform* _transform = nullptr;
     /// Its place in the scene's list of all objects.
     std::size_t _storeIndex = 0;
