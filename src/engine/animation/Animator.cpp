@@ -133,6 +133,7 @@ float Animator::ClipLength() const {
 void Animator::Bind() {
     const std::vector<const Track*>& tracks = _graph->Channels();
     _channels.reserve(tracks.size());
+    _held.resize(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Handle<Object> copied = i < _copiedTargets.size() ? _copiedTargets[i] : Handle<Object>();
         _channels.push_back(
@@ -164,8 +165,8 @@ void Animator::Enter(std::size_t state, float fadeSeconds) {
     _fadeSeconds = fadeSeconds;
     _settled = false;
     if (fadeSeconds > 0) {
-        for (Channel& channel : _channels) {
-            channel.fadeStart = channel.property.Get();
+        for (std::size_t i = 0; i < _channels.size(); ++i) {
+            _held[i].fadeStart = _channels[i].property.Get();
         }
     }
 }
@@ -179,15 +180,20 @@ void Animator::ApplyPose(float clipTime) {
     for (std::size_t i = 0; i < _channels.size(); ++i) {
         Channel& channel = _channels[i];
         const Track* track = clip ? state.tracks[i] : nullptr;
-        if (track || channel.moved) {
-            if (!channel.restTaken) {
-                channel.rest = channel.property.Get();
-                channel.restTaken = true;
-            }
-            channel.property.SetBetween(channel.fadeStart, track ? clip->Evaluate(*track, clipTime) : channel.rest,
-                                        fade);
-            channel.moved = track || fade < 1;
+        if (!track && !channel.moved) {
+            continue;
         }
+        if (!channel.restTaken) {
+            _held[i].rest = channel.property.Get();
+            channel.restTaken = true;
+        }
+        const Vec4 to = track ? clip->Evaluate(*track, clipTime) : _held[i].rest;
+        if (fade < 1) {
+            channel.property.SetBetween(_held[i].fadeStart, to, fade);
+        } else {
+            channel.property.Set(to);
+        }
+        channel.moved = track || fade < 1;
     }
 }
 

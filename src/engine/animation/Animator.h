@@ -37,15 +37,21 @@ public:
     std::vector<Handle<AnimationClip>> Clips() const;
 
 private:
+    /// What each frame reads of a channel.
     struct Channel {
         BoundProperty property;
+        /// `Held::rest` has been read.
+        bool restTaken = false;
+        /// A state has changed it, and it has not yet returned to rest.
+        bool moved = false;
+    };
+
+    /// What only a cross-fade or a return to rest reads, kept apart so that a settled pose walks less memory.
+    struct Held {
         /// What it held before the animator first changed it; read then, so that a property that no state of
         /// the moment animates costs nothing.
         Vec4 rest;
         Vec4 fadeStart;
-        bool restTaken = false;
-        /// A state has changed it, and it has not yet returned to rest.
-        bool moved = false;
     };
 
     void FieldsCopied(const Object& original, const CopyMap& copies) override;
@@ -73,6 +79,8 @@ private:
     /// up by path those that stay empty.
     std::vector<Handle<Object>> _copiedTargets;
     std::vector<Channel> _channels;
+    /// Beside `_channels`, index for index.
+    std::vector<Held> _held;
     std::size_t _state = 0;
     /// Seconds of playback since the state was entered.
     double _elapsed = 0;

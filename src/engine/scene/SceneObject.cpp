@@ -1,12 +1,21 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/content/Describe.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
 
 namespace Engine {
+
+namespace {
+
+struct LayerChangeCount {
+    std::uint64_t count = 0;
+};
+
+} // namespace
 
 namespace {
 
@@ -55,7 +64,13 @@ void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::Count) {
         throw std::out_of_range("There is no layer " + std::to_string(layer));
     }
-    _layer = layer;
+    if (std::exchange(_layer, layer) != layer) {
+        ++RunState<LayerChangeCount>().count;
+    }
+}
+
+std::uint64_t SceneObject::LayerChanges() {
+    return RunState<LayerChangeCount>().count;
 }
 
 void SceneObject::SetActive(bool active) {

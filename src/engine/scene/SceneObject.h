@@ -33,6 +33,8 @@ public:
 
     int Layer() const { return _layer; }
     void SetLayer(int layer);
+    /// Rises whenever an object's layer changes, so that those who keep layers know when to read them again.
+    static std::uint64_t LayerChanges();
 
     /// Its own switch.
     bool ActiveSelf() const { return _activeSelf; }

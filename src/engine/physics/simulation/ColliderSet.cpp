@@ -30,7 +30,11 @@ void ColliderSet::Remove(Collider& collider) {
 }
 
 const std::vector<PlacedCollider>& ColliderSet::All() {
-    std::ranges::for_each(_colliders, CatchUp);
+    const bool relayer = LayersMoved();
+    for (PlacedCollider& placed : _colliders) {
+        CatchUp(placed, relayer);
+    }
+    _layerChangesSeen = SceneObject::LayerChanges();
     return _colliders;
 }
 
@@ -39,7 +43,7 @@ const PlacedCollider* ColliderSet::Find(const Collider& collider) {
         return nullptr;
     }
     PlacedCollider& placed = _colliders[*collider._slot];
-    CatchUp(placed);
+    CatchUp(placed, LayersMoved());
     return &placed;
 }
 
@@ -65,12 +69,20 @@ std::vector<const PlacedCollider*> ColliderSet::SolidPartsOf(const RigidBody& bo
     return parts;
 }
 
-void ColliderSet::CatchUp(PlacedCollider& placed) {
+bool ColliderSet::LayersMoved() const {
+    return SceneObject::LayerChanges() != _layerChangesSeen;
+}
+
+void ColliderSet::CatchUp(PlacedCollider& placed, bool relayer) {
     Collider& collider = *placed.collider;
     const Transform& transform = collider.GetTransform();
-    placed.layer = collider.Owner().Layer();
+    // A collider is reshaped when it is added, so a new one reads its layer too.
+    const bool reshaped = std::exchange(collider._reshaped, false);
+    if (relayer || reshaped) {
+        placed.layer = collider.Owner().Layer();
+    }
     placed.trigger = collider._trigger;
-    if (std::exchange(collider._reshaped, false) || placed.transformVersion != transform.WorldVersion()) {
+    if (reshaped || placed.transformVersion != transform.WorldVersion()) {
         placed.transformVersion = transform.WorldVersion();
         placed.volume.Place(collider.ScaledShape(glm::abs(transform.WorldScale())),
                             transform.TransformPoint(collider._center), transform.Rotation());

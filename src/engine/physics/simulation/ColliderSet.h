@@ -36,10 +36,14 @@ public:
     std::vector<const PlacedCollider*> SolidPartsOf(const RigidBody& body);
 
 private:
-    static void CatchUp(PlacedCollider& placed);
+    /// `relayer`: an object's layer may have changed since the colliders last read theirs.
+    static void CatchUp(PlacedCollider& placed, bool relayer);
+    bool LayersMoved() const;
 
     std::vector<PlacedCollider> _colliders;
     std::uint64_t _nextSerial = 0;
+    /// `SceneObject::LayerChanges` when every collider last read its layer.
+    std::uint64_t _layerChangesSeen = 0;
 };
 
 } // namespace Engine
