@@ -107,6 +107,7 @@ void Transform::Recompute() const {
                      Vec4(axes[2] * _localScale.z, 0), Vec4(_localPosition, 1));
     if (_parent) {
         const WorldPose& parent = _parent->World();
+        _parent->_freshChild = true;
         _world = {parent.matrix * local, parent.rotation * _localRotation, parent.scale * _localScale,
                   _world.version + 1};
     } else {
@@ -116,7 +117,7 @@ void Transform::Recompute() const {
 }
 
 void Transform::Invalidate() {
-    if (!std::exchange(_stale, true)) {
+    if (!std::exchange(_stale, true) && std::exchange(_freshChild, false)) {
         for (Transform* child : _children) {
             child->Invalidate();
         }

@@ -106,6 +106,8 @@ private:
 
     /// A stale transform has only stale descendants.
     mutable bool _stale = true;
+    /// Set when a child works out its pose; while it is clear, every child is stale and marking them is skipped.
+    mutable bool _freshChild = false;
     Vec3 _localPosition{0};
     Quat _localRotation;
     Vec3 _localScale{1};
