@@ -68,27 +68,27 @@ private:
     void Enter(std::size_t state, float fadeSeconds);
     void ApplyPose(float clipTime);
 
+    // What every frame reads comes first.
     Handle<AnimationGraph> _graph;
-    float _speed = 1;
-    /// Starts looping clips at a point of its own, so that a crowd does not march in step.
-    bool _stagger = false;
-    bool _warningsEnabled = true;
-
-    AnimationGraph::Parameters _parameters;
-    /// For each of the graph's channels, what a copy's original found there, re-pointed into the copy; `Bind` looks
-    /// up by path those that stay empty.
-    std::vector<Handle<Object>> _copiedTargets;
     std::vector<Channel> _channels;
-    /// Beside `_channels`, index for index.
-    std::vector<Held> _held;
     std::size_t _state = 0;
     /// Seconds of playback since the state was entered.
     double _elapsed = 0;
+    float _speed = 1;
     float _fadeSeconds = 0;
     /// The share of a looping clip that `_stagger` skips.
     float _phase = 0;
     /// The state's last pose has been applied.
     bool _settled = false;
+    /// Starts looping clips at a point of its own, so that a crowd does not march in step.
+    bool _stagger = false;
+    bool _warningsEnabled = true;
+    AnimationGraph::Parameters _parameters;
+    /// Beside `_channels`, index for index.
+    std::vector<Held> _held;
+    /// For each of the graph's channels, what a copy's original found there, re-pointed into the copy; `Bind` looks
+    /// up by path those that stay empty.
+    std::vector<Handle<Object>> _copiedTargets;
 };
 
 } // namespace Engine
