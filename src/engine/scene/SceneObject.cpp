@@ -15,10 +15,6 @@ struct LayerChangeCount {
     std::uint64_t count = 0;
 };
 
-} // namespace
-
-namespace {
-
 /// Takes the first name off the path.
 std::string_view TakeStep(std::string_view& path) {
     const std::string_view step = path.substr(0, path.find('/'));
