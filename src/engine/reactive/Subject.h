@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/Sweep.h"
 
@@ -27,11 +28,16 @@ public:
     template <class Deliver>
     void ForEach(Deliver deliver) {
         Delivery delivery(*this);
-        for (std::size_t i = 0, count = _observers.size(); i < count; ++i) {
-            Observer<T>& observer = *_observers[i];
-            deliver(observer);
-            delivery.sawEnded |= observer.Ended();
-        }
+        // A stream with many observers, such as that of every frame, finds them all over memory.
+        PrefetchedWalk(
+            _observers.size(),
+            [&](std::size_t i) {
+                Observer<T>& observer = *_observers[i];
+                deliver(observer);
+                delivery.sawEnded |= observer.Ended();
+            },
+            PrefetchStep{
+                4, [&](std::size_t i) { PrefetchBytes(_observers[i].get(), sizeof(Observer<T>), Intent::Write); }});
     }
 
     /// Ends every subscription, now and from now on, without completing it.

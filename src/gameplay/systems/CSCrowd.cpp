@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Describe.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -62,6 +63,30 @@ constexpr Vec3 SalvoDirection{0, 2, 0};
 
 const HashedName IsRunning("IsRunning");
 const HashedName Win("Win");
+
+/// Visits a crowd's units with the loads of the next ones under way: the units, their animators and their transforms
+/// lie all over memory.
+template <class Visit>
+void ForEachUnit(const ReactiveCollection<Handle<CUnitInfo>>& units, Visit visit) {
+    const auto unit = [&units](std::size_t i) { return units[static_cast<int>(i)]; };
+    PrefetchedWalk(
+        units.size(), [&](std::size_t i) { visit(unit(i)); },
+        PrefetchStep{12, [&](std::size_t i) { PrefetchSlot(unit(i)); }},
+        PrefetchStep{6, [&](std::size_t i) { PrefetchTarget(unit(i), 0, sizeof(CUnitInfo)); }},
+        PrefetchStep{3,
+                     [&](std::size_t i) {
+                         if (const CUnitInfo* ahead = unit(i).Get()) {
+                             PrefetchSlot(ahead->anim);
+                             PrefetchSlot(ahead->target);
+                             ahead->GetTransform().PrefetchPose();
+                         }
+                     }},
+        PrefetchStep{1, [&](std::size_t i) {
+                         if (const CUnitInfo* ahead = unit(i).Get()) {
+                             PrefetchTarget(ahead->anim, CacheLine, 2 * CacheLine, Intent::Write);
+                         }
+                     }});
+}
 
 /// Draws from `entries` until one is not in `used`, as the redraw rule has it: after a redraw it stops once `used`
 /// is as long as `entries`, or once every distinct entry is in use, so that repeated entries cannot stall it.
@@ -195,11 +220,11 @@ void CSCrowd::HandleMovementAndRotation(CrowdHandle crowd) {
 void CSCrowd::Move(CCrowdInfo& crowd, float limit, float speed, float turnSpeed) const {
     const Vec3 direction = crowd.MovementDirection.Value();
     if (Math::SquaredLength(direction) < StillSquared) {
-        for (const UnitHandle unit : crowd.Units) {
+        ForEachUnit(crowd.Units, [](const UnitHandle& unit) {
             if (unit->anim) {
                 unit->anim->SetBool(IsRunning, false);
             }
-        }
+        });
         return;
     }
     const float dt = Time::Delta();
@@ -211,7 +236,7 @@ void CSCrowd::Move(CCrowdInfo& crowd, float limit, float speed, float turnSpeed)
         {clampAxis(position.x + step.x), position.y + step.y, clampAxis(position.z + step.z)});
     crowd.InfoScreenPosition.SetValue(GetCrowdScreen(crowd));
     const Quat facing = Math::LookRotation(direction);
-    for (const UnitHandle unit : crowd.Units) {
+    ForEachUnit(crowd.Units, [&](const UnitHandle& unit) {
         if (unit->anim) {
             unit->anim->SetBool(IsRunning, true);
         }
@@ -219,7 +244,7 @@ void CSCrowd::Move(CCrowdInfo& crowd, float limit, float speed, float turnSpeed)
             Transform& transform = unit->GetTransform();
             transform.SetRotation(Math::RotateTowards(transform.Rotation(), facing, turnSpeed * dt));
         }
-    }
+    });
 }
 
 Vec2 CSCrowd::GetCrowdScreen(const CCrowdInfo& crowd) const {
