@@ -28,16 +28,23 @@ public:
     template <class Deliver>
     void ForEach(Deliver deliver) {
         Delivery delivery(*this);
-        // A stream with many observers, such as that of every frame, finds them all over memory.
-        PrefetchedWalk(
-            _observers.size(),
-            [&](std::size_t i) {
-                Observer<T>& observer = *_observers[i];
-                deliver(observer);
-                delivery.sawEnded |= observer.Ended();
-            },
-            PrefetchStep{
-                4, [&](std::size_t i) { PrefetchBytes(_observers[i].get(), sizeof(Observer<T>), Intent::Write); }});
+        const auto visit = [&](std::size_t i) {
+            Observer<T>& observer = *_observers[i];
+            deliver(observer);
+            delivery.sawEnded |= observer.Ended();
+        };
+        // A stream with many observers, such as that of every frame, finds them all over memory; for a few, looking
+        // ahead costs more than it saves.
+        if (const std::size_t count = _observers.size(); count < ManyObservers) {
+            for (std::size_t i = 0; i < count; ++i) {
+                visit(i);
+            }
+        } else {
+            PrefetchedWalk(count, visit, PrefetchStep{4, [&](std::size_t i) {
+                                                          PrefetchBytes(_observers[i].get(), sizeof(Observer<T>),
+                                                                        Intent::Write);
+                                                      }});
+        }
     }
 
     /// Ends every subscription, now and from now on, without completing it.
@@ -49,6 +56,9 @@ public:
     bool Empty() const { return _observers.empty(); }
 
 private:
+    /// From this many observers on, a delivery loads the next ones while it calls one.
+    static constexpr std::size_t ManyObservers = 16;
+
     struct Delivery {
         explicit Delivery(Broadcast& source) : broadcast(source) { ++broadcast._deliveries; }
         ~Delivery() {

@@ -24,10 +24,19 @@ void OnEntitySystem::AddToEntityDisposable(Handle<Entity> entity, Disposable dis
 
 void OnEntitySystem::CompleteInitialization(const CancellationToken& token) {
     TakePresentEntities(token);
-    for (const auto* announcement : {&_entitiesContainer->EntityRegistered, &_entitiesContainer->EntityUnregistered,
-                                     &_entitiesContainer->EntityRegistrationUpdated}) {
-        announcement->Subscribe([this](Handle<Entity> entity) { Reconsider(entity); }).AddTo(LifetimeDisposables);
+    // Coming and going matter only to the systems that the entity suits: its enabled set changes only when it
+    // republishes, and a system lets go of an entity that no longer suits it then.
+    for (const auto* announcement : {&_entitiesContainer->EntityRegistered, &_entitiesContainer->EntityUnregistered}) {
+        announcement
+            ->Subscribe([this](Handle<Entity> entity) {
+                if (!entity || IsEntitySuited(*entity)) {
+                    Reconsider(entity);
+                }
+            })
+            .AddTo(LifetimeDisposables);
     }
+    _entitiesContainer->EntityRegistrationUpdated.Subscribe([this](Handle<Entity> entity) { Reconsider(entity); })
+        .AddTo(LifetimeDisposables);
     // No announcement was heard of those that left while the others were being taken.
     for (const Handle<Entity> entity : _affectedEntities) {
         Reconsider(entity);
