@@ -88,7 +88,7 @@ public:
     template <class T>
     std::vector<Handle<T>> GetComponents() const {
         std::vector<Handle<T>> found;
-        Collect(found);
+        ForEachComponent<T>([&](Handle<T> component) { found.push_back(component); });
         return found;
     }
 
@@ -96,8 +96,25 @@ public:
     template <class T>
     std::vector<Handle<T>> GetComponentsInChildren(Include include = Include::ActiveOnly) const {
         std::vector<Handle<T>> found;
-        VisitTree(include, [&](const SceneObject& object) { object.Collect(found); });
+        ForEachComponentInChildren<T>([&](Handle<T> component) { found.push_back(component); }, include);
         return found;
+    }
+
+    /// Calls `visit` with each of `GetComponents`, without making the list. The visit must leave the object's
+    /// components as they are.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const Attached& attached : _components) {
+            if (attached.Is<T>()) {
+                visit(Handle<T>::Unchecked(attached.component->Id()));
+            }
+        }
+    }
+
+    /// The same for `GetComponentsInChildren`. The visit must leave the tree and its components as they are.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(Visit&& visit, Include include = Include::ActiveOnly) const {
+        VisitTree(include, [&](const SceneObject& object) { object.ForEachComponent<T>(visit); });
     }
 
     template <class T>
@@ -124,15 +141,6 @@ private:
 
     const SceneObject* ParentObject() const;
     void VisitTree(Include include, const std::function<void(const SceneObject&)>& visit) const;
-
-    template <class T>
-    void Collect(std::vector<Handle<T>>& found) const {
-        for (const Attached& attached : _components) {
-            if (attached.Is<T>()) {
-                found.push_back(Handle<T>::Unchecked(attached.component->Id()));
-            }
-        }
-    }
 
     /// A component beside its exact type, so that a search by type reads only the list.
     struct Attached {

@@ -28,11 +28,11 @@ void Entity::UpdateRegistration() {
 }
 
 void Entity::WhenCreated() {
-    for (const Handle<EntityComponent<>> component : Owner().GetComponents<EntityComponent<>>()) {
+    Owner().ForEachComponent<EntityComponent<>>([this](Handle<EntityComponent<>> component) {
         if (!Find(component->Type())) {
             _allComponents.push_back({&component->Type(), component});
         }
-    }
+    });
     _entitiesContainer = EntitiesContainer::Instance();
 }
 

@@ -168,9 +168,8 @@ void CSCrowd::OnComponentRegistered(CrowdHandle crowd) {
     HandleMovementAndRotation(crowd);
     HandleUnitsRecruitment(crowd);
     if (crowd->boostFx) {
-        for (const auto effect : crowd->boostFx->Owner().GetComponentsInChildren<ParticleSystem>()) {
-            effect->SetStartColor(crowd->crowdColors.deathFxColor);
-        }
+        crowd->boostFx->Owner().ForEachComponentInChildren<ParticleSystem>(
+            [&](Handle<ParticleSystem> effect) { effect->SetStartColor(crowd->crowdColors.deathFxColor); });
     }
     for (const auto unit : crowd->Owner().GetComponentsInChildren<CUnitInfo>()) {
         if (unit->Enabled()) {

@@ -63,9 +63,8 @@ void CSUnitsInteraction::OnComponentRegistered(UnitHandle unit) {
     if (const auto effect = _core->FxPref()) {
         unit->deathFx = Instantiate(effect, Handle<Transform>(unit->GetTransform()));
         const Color colour = unit->crowd ? unit->crowd->crowdColors.deathFxColor : Colors::White;
-        for (const auto system : unit->deathFx->Owner().GetComponentsInChildren<ParticleSystem>(Include::Inactive)) {
-            system->SetStartColor(colour);
-        }
+        unit->deathFx->Owner().ForEachComponentInChildren<ParticleSystem>(
+            [&](Handle<ParticleSystem> system) { system->SetStartColor(colour); }, Include::Inactive);
     }
 }
 

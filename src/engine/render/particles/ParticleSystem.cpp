@@ -37,20 +37,19 @@ ENGINE_DESCRIBE(ParticleSystem, Renderer, "Engine.ParticleSystem") {
 }
 
 void ParticleSystem::Play() {
-    for (const Handle<ParticleSystem> system : Owner().GetComponentsInChildren<ParticleSystem>()) {
-        system->Begin();
-    }
+    Owner().ForEachComponentInChildren<ParticleSystem>([](Handle<ParticleSystem> system) { system->Begin(); });
 }
 
 void ParticleSystem::Stop() {
-    for (const Handle<ParticleSystem> system : Owner().GetComponentsInChildren<ParticleSystem>()) {
-        system->_emitting = false;
-    }
+    Owner().ForEachComponentInChildren<ParticleSystem>(
+        [](Handle<ParticleSystem> system) { system->_emitting = false; });
 }
 
 bool ParticleSystem::IsAlive() const {
-    return IsBusy() || std::ranges::any_of(Owner().GetComponentsInChildren<ParticleSystem>(),
-                                           [](Handle<ParticleSystem> system) { return system->IsBusy(); });
+    bool alive = IsBusy();
+    Owner().ForEachComponentInChildren<ParticleSystem>(
+        [&](Handle<ParticleSystem> system) { alive = alive || system->IsBusy(); });
+    return alive;
 }
 
 void ParticleSystem::Submit(DrawList& list) {
