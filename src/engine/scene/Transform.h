@@ -54,8 +54,9 @@ public:
     /// since even reading the world pose may work it out anew.
     void PrefetchPose() const {
         // Its own fields, from the first on; what comes before belongs to every component.
-        const auto* end = reinterpret_cast<const char*>(this + 1);
-        PrefetchBytes(&_stale, static_cast<std::size_t>(end - reinterpret_cast<const char*>(&_stale)), Intent::Write);
+        const auto* begin = reinterpret_cast<const char*>(&_stale);
+        const auto* end = reinterpret_cast<const char*>(this) + sizeof(Transform);
+        PrefetchBytes(begin, static_cast<std::size_t>(end - begin), Intent::Write);
     }
 
     Handle<Transform> Parent() const { return _parent; }
