@@ -94,7 +94,8 @@ void PointerArrow::SetPointer(bool active, Vec2 camViewPort, Vec2 targetViewport
     }
     GetTransform().SetLocalPosition({place, 0});
     if (_rotatingPart) {
-        _rotatingPart->SetLocalEulerAngles({0, 0, PointingAngle(target - centre)});
+        // The turn is in the world's terms, whatever the arrow's parents do.
+        _rotatingPart->SetEulerAngles({0, 0, PointingAngle(target - centre)});
     }
 }
 

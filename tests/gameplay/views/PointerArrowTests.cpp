@@ -54,6 +54,13 @@ TEST(PointerArrow, GoesToTheBorderWhereTheLineFromTheCentreLeavesItInsetByItsSiz
         EXPECT_TRUE(holder->ActiveSelf());
     }
 
+    // The arrow turns in the world's terms, even in a frame that is turned itself.
+    frame->GetTransform().SetLocalEulerAngles({0, 0, 30});
+    place({1.5F, 0.45F});
+    const Transform& pointing = holder->GetTransform().Child(0);
+    EXPECT_NEAR(std::abs(glm::dot(pointing.Rotation(), Math::FromEuler({0, 0, -270}))), 1, 1e-5);
+    frame->GetTransform().SetLocalEulerAngles({0, 0, 0});
+
     // On the centre point there is no line to follow, and the arrow stays where it was.
     const Vec2 before = place({1.5F, 0.45F});
     EXPECT_EQ(place(centre), before);
