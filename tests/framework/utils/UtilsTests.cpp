@@ -31,7 +31,9 @@ TEST(Utils, StringToFloatTakesACommaForThePoint) {
     EXPECT_EQ(Utils::StringToFloat("3,5"), 3.5F);
     EXPECT_EQ(Utils::StringToFloat(" -1.5e2 "), -150);
     EXPECT_EQ(Utils::StringToFloat("+2"), 2);
-    for (const char* text : {"", "abc", "1.5x", "+-1", "1 2"}) {
+    EXPECT_EQ(Utils::StringToFloat(" 3,5- "), -3.5F);
+    EXPECT_EQ(Utils::StringToFloat("2+"), 2);
+    for (const char* text : {"", "abc", "1.5x", "+-1", "1 2", "-1-", "-", "1 -"}) {
         EXPECT_THROW(Utils::StringToFloat(text), std::invalid_argument) << text;
     }
 }

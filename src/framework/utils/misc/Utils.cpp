@@ -21,10 +21,11 @@ namespace {
 constexpr float Thousand = 1000;
 constexpr float Million = 1'000'000;
 
+constexpr std::string_view Blanks = " \t\n\v\f\r";
+
 /// The number that fills `text` but for blanks around it, or an error.
 template <class Number>
 Number Parse(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\n\v\f\r";
     text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
     text.remove_suffix(text.size() - (text.find_last_not_of(Blanks) + 1));
     const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
@@ -73,6 +74,14 @@ std::string FormatFloat(float value) {
 
 float StringToFloat(std::string text) {
     std::ranges::replace(text, ',', '.');
+    // The sign may also follow the number straight after it, as in "3.5-".
+    const std::size_t last = text.find_last_not_of(Blanks);
+    if (last != std::string::npos && last > 0 && (text[last] == '-' || text[last] == '+') &&
+        Blanks.find(text[last - 1]) == std::string_view::npos) {
+        const char sign = text[last];
+        text.erase(last, 1);
+        text.insert(std::min(text.find_first_not_of(Blanks), text.size()), 1, sign);
+    }
     return Parse<float>(text);
 }
 
