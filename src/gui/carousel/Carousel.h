@@ -447,8 +447,7 @@ std::vector<typename Carousel<TData>::ItemPtr> Carousel<TData>::TakeForBackwardS
         if (!_extraItems.empty()) {
             taken.push_back(_extraItems.back());
             _extraItems.pop_back();
-        } else if (_items.size() > 1 || (taken.empty() && !_items.empty())) {
-            // The last view stays unless the row would otherwise take nothing.
+        } else if (!_items.empty()) {
             taken.push_back(_items.back());
             _items.pop_back();
             taken.back()->Clear();

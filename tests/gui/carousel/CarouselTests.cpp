@@ -374,6 +374,22 @@ TEST_F(CarouselTest, SwapsMoveARowAndReportItsSizeOrTheEndOfTheData) {
     EXPECT_EQ(grid.SwapForward().value_or(Vec2(0)).y, Row) << "one row's size for three views";
     EXPECT_EQ(first(grid), 3);
 
+    // A grid that shows a single row and has no spares moves all of it.
+    auto& row = Make<Swapping>("GridRow", false, "gui/carousel/Item.json", 0);
+    row.Init(Numbers(30), false);
+    const auto data = [](const Swapping& list) {
+        std::vector<int> numbers;
+        for (const auto& item : list.Items()) {
+            numbers.push_back(item->Data());
+        }
+        return numbers;
+    };
+    ASSERT_THAT(data(row), ElementsAre(0, 1, 2));
+    row.SwapForward();
+    EXPECT_THAT(data(row), ElementsAre(3, 4, 5));
+    row.SwapBackward();
+    EXPECT_THAT(data(row), ElementsAre(0, 1, 2));
+
     auto& few = make("Vertical", 3);
     EXPECT_FALSE(few.SwapForward());
     EXPECT_THAT((std::array{updates, ends}), ElementsAre(5, 1));
