@@ -4,7 +4,7 @@
 
 namespace Vantoru::Gui::Carousels {
 
-ENGINE_DESCRIBE(CarouselChatScroller, CarouselVerticalScroller, "Vantoru.Gui.Carousels.CarouselChatScroller") {}
+ENGINE_DESCRIBE(CarouselChatScroller, CarouselVerticalScroller, "Vantoru.Gui.Carousel.CarouselChatScroller") {}
 
 void CarouselChatScroller::SetUpContent() {
     if (_looped || !_content) {

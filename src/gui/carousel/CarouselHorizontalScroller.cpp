@@ -6,7 +6,7 @@
 
 namespace Vantoru::Gui::Carousels {
 
-ENGINE_DESCRIBE(CarouselHorizontalScroller, CarouselScroller, "Vantoru.Gui.Carousels.CarouselHorizontalScroller") {
+ENGINE_DESCRIBE(CarouselHorizontalScroller, CarouselScroller, "Vantoru.Gui.Carousel.CarouselHorizontalScroller") {
     type.Field("_horizontalScrollbar", &CarouselHorizontalScroller::_horizontalScrollbar);
     type.Field("_alignToCenter", &CarouselHorizontalScroller::_alignToCenter);
 }

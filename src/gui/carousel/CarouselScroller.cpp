@@ -32,7 +32,7 @@ float RubberDelta(float overStretching, float viewSize) {
 
 } // namespace
 
-ENGINE_DESCRIBE(CarouselScroller, UiBehaviour, "Vantoru.Gui.Carousels.CarouselScroller") {
+ENGINE_DESCRIBE(CarouselScroller, UiBehaviour, "Vantoru.Gui.Carousel.CarouselScroller") {
     type.Abstract();
     type.Field("_content", &CarouselScroller::_content);
     type.Field("_movement", &CarouselScroller::_movement);

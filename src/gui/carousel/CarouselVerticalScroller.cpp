@@ -4,7 +4,7 @@
 
 namespace Vantoru::Gui::Carousels {
 
-ENGINE_DESCRIBE(CarouselVerticalScroller, CarouselScroller, "Vantoru.Gui.Carousels.CarouselVerticalScroller") {
+ENGINE_DESCRIBE(CarouselVerticalScroller, CarouselScroller, "Vantoru.Gui.Carousel.CarouselVerticalScroller") {
     type.Field("_verticalScrollbar", &CarouselVerticalScroller::_verticalScrollbar);
 }
 
