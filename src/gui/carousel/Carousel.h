@@ -198,7 +198,9 @@ Handle<RectTransform> Carousel<TData>::ScrollTo(const TData& data, std::function
 template <class TData>
 void Carousel<TData>::ReplaceData(const TData& oldData, const TData& newData) {
     if (_data) {
-        std::ranges::replace(*_data, oldData, newData);
+        if (const auto found = std::ranges::find(*_data, oldData); found != _data->end()) {
+            *found = newData;
+        }
     }
     for (const ItemPtr& item : _items) {
         if (item->Data() == oldData) {

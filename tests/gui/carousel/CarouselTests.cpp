@@ -395,6 +395,15 @@ TEST_F(CarouselTest, SwapsMoveARowAndReportItsSizeOrTheEndOfTheData) {
     EXPECT_THAT((std::array{updates, ends}), ElementsAre(5, 1));
 }
 
+TEST_F(CarouselTest, ReplacingDataChangesItsFirstPlaceAndView) {
+    auto& list = Make("Vertical");
+    const auto data = std::make_shared<std::vector<int>>(std::vector{0, 1, 2, 1});
+    list.Init(data, false);
+    list.ReplaceData(1, 100);
+    EXPECT_THAT(*data, ElementsAre(0, 100, 2, 1));
+    EXPECT_THAT(Shown(), ElementsAre(0, 100, 2, 1));
+}
+
 TEST_F(CarouselTest, AChatInsertAddsAViewToAShortListAndShiftsALongOne) {
     auto& chat = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json");
     auto messages = Numbers(2);
