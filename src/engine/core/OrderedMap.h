@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -67,11 +68,18 @@ public:
         return None;
     }
 
-    /// Starts again with the places that `fill` hands to its argument, as (hash, place).
+    /// Starts again with the places that `fill` hands to its argument, as (hash, place). The table keeps its size when
+    /// that is room enough: a map that emptied after a burst tends to fill up again.
     template <class Fill>
     void Refill(std::size_t count, Fill fill) {
-        *this = {};
-        Resize(count);
+        if (count * 2 > _cells.size()) {
+            *this = {};
+            Resize(count);
+        } else {
+            std::ranges::fill(_cells, Cell{});
+            _count = 0;
+            _removed = 0;
+        }
         fill([this](std::uint32_t hash, std::uint32_t place) { Add(hash, place); });
     }
 

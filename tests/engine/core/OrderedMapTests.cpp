@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <ranges>
 #include <string>
 
 using namespace Engine;
@@ -61,6 +62,29 @@ void MatchesAPlainListThroughChurn(MakeKey make) {
     map.Clear();
     EXPECT_TRUE(map.empty());
     EXPECT_TRUE(map.Add(make(1), 1));
+}
+
+TEST(OrderedMap, AMapThatEmptiedAfterABurstFindsWhatComesBack) {
+    OrderedMap<int, int> map;
+    for (int key = 0; key < 1'000; ++key) {
+        map.Add(key, key);
+    }
+    for (int key = 0; key < 995; ++key) {
+        map.Remove(key);
+    }
+    // The next adds close the holes, in a table still sized for the burst.
+    for (int key = 2'000; key < 2'100; ++key) {
+        map.Add(key, key);
+    }
+    std::vector<int> keys;
+    for (const auto& [key, value] : map) {
+        keys.push_back(key);
+        EXPECT_EQ(map.At(key), value);
+    }
+    ASSERT_EQ(keys.size(), 105U);
+    EXPECT_TRUE(std::ranges::equal(keys | std::views::take(5), std::vector{995, 996, 997, 998, 999}));
+    EXPECT_FALSE(map.Contains(0));
+    EXPECT_EQ(keys.back(), 2'099);
 }
 
 TEST(OrderedMap, KeepsFindingAndOrderingItsKeysThroughLongChurn) {
