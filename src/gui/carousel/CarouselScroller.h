@@ -10,6 +10,8 @@
 #include "gui/carousel/ConditionalFloat.h"
 #include "gui/carousel/MovementType.h"
 
+/// The scrollers' namespace takes the plural, since the singular names the carousel class template. Their type names
+/// keep the singular: "Vantoru.Gui.Carousel.CarouselScroller" and so on.
 namespace Vantoru::Gui::Carousels {
 
 /// The size of the row that a swap moved, or none when it moved nothing.
