@@ -1,10 +1,8 @@
 #include "engine/core/Lifetime.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/simulation/BulletMath.h"
-#include "engine/physics/simulation/BulletWorld.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "floors/BareField.h"
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/components/CBulletInfo.h"
 #include "gameplay/components/CUnitInfo.h"
@@ -16,9 +14,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <deque>
-
 using namespace Engine;
+using Bench::BareColliders;
+using Bench::Field;
 using Testing::GameplayFixture;
 using Vantoru::Corvane::Components::CBulletInfo;
 using Vantoru::Corvane::Components::CCrowdInfo;
@@ -30,6 +28,10 @@ using Vantoru::Pellworth::AppManagers::MConfig;
 namespace {
 
 constexpr int UnitsPerCrowd = 125;
+/// The unit template's capsule and the bullet's sphere.
+constexpr float UnitRadius = 0.35F;
+constexpr float UnitHeight = 1.8F;
+constexpr float BulletRadius = 0.3F;
 /// Crowds of 125 stand on six rings, 5.2 units across; at this spacing their edges are within the units' reach.
 constexpr float CrowdSpacing = 13;
 /// Crowds across a row of the field.
@@ -131,44 +133,16 @@ BENCHMARK(Fight)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 /// What a fight frame cannot go below: as many units and bullets as bare Bullet colliders, and a search that
 /// compares every pair over plain arrays. `Fight/1000` may cost twice as much.
 void FightFloor(benchmark::State& state) {
-    constexpr int Units = 1;
-    constexpr int Shots = 2;
-    constexpr float ShotWayPerStep = 0.3F;
     const auto count = static_cast<std::size_t>(state.range(0));
-    const float side = std::sqrt(static_cast<float>(count) / UnitsPerCrowd) * CrowdSpacing;
-    RandomSource random(1);
-    const auto anywhere = [&] { return Vec3{random.Range(0.0F, side), 0, random.Range(0.0F, side)}; };
+    Field field(count, std::sqrt(static_cast<float>(count) / UnitsPerCrowd) * CrowdSpacing);
     std::vector<TargetSearch::Seeker> seekers;
-    std::vector<Vec3> shots;
-    std::vector<Vec3> ways;
     for (std::size_t i = 0; i < count; ++i) {
-        seekers.push_back({anywhere(), static_cast<std::uint32_t>(i / UnitsPerCrowd), 6, true});
-        shots.push_back(anywhere());
-        ways.push_back(Math::FromEuler({0, random.Range(0.0F, 360.0F), 0}) * Axis::Forward * ShotWayPerStep);
+        seekers.push_back({field.units[i], static_cast<std::uint32_t>(i / UnitsPerCrowd), 6, true});
     }
-    btCapsuleShape capsule(0.35F, 1.1F);
-    btSphereShape sphere(0.15F);
-    std::deque<btCollisionObject> unitBodies;
-    std::deque<btCollisionObject> shotBodies;
-    BulletWorld bullet;
-    const auto add = [&](btCollisionObject& object, btCollisionShape& shape, Vec3 position, int group, int mask) {
-        object.setCollisionShape(&shape);
-        object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        object.setWorldTransform(ToBullet(position, {}));
-        bullet.world.addCollisionObject(&object, group, mask);
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        add(unitBodies.emplace_back(), capsule, seekers[i].position, Units, Shots);
-        add(shotBodies.emplace_back(), sphere, shots[i], Shots, Units);
-    }
+    BareColliders bare(field, UnitRadius, UnitHeight, BulletRadius);
     std::vector<int> targets(count, TargetSearch::None);
-
     for ([[maybe_unused]] auto _ : state) {
-        for (std::size_t i = 0; i < count; ++i) {
-            shots[i] = glm::mod(shots[i] + ways[i], side);
-            shotBodies[i].getWorldTransform().setOrigin(ToBullet(shots[i]));
-        }
-        bullet.world.performDiscreteCollisionDetection();
+        bare.Step(field);
         TargetSearch::FindPlain(seekers, targets);
         benchmark::DoNotOptimize(targets.data());
     }

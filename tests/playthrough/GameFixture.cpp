@@ -19,20 +19,6 @@ using Gui::GameScreen;
 using Gui::LobbyScreen;
 using Gui::WinScreen;
 
-namespace {
-
-/// Open, and past its fades, so that it takes taps.
-template <class T>
-bool Settled(Engine::Handle<T> screen) {
-    if (!screen || !screen->IsActiveAndEnabled()) {
-        return false;
-    }
-    const Engine::Handle<Engine::OpacityGroup> group = screen->template GetComponent<Engine::OpacityGroup>();
-    return group && group->Alpha() >= 1 && group->Interactable();
-}
-
-} // namespace
-
 void GameTest::StartUp() {
     ASSERT_TRUE(engine.RunUntil(
         [] { return AppCores::AppCore::AppInitialized().Value() && !Shown<AppCores::AppLoader>(); }, 40));

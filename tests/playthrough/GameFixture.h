@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/canvas/OpacityGroup.h"
 #include "framework/managers/Managers.h"
 #include "support/Harness.h"
 
@@ -23,6 +24,16 @@ protected:
     template <class T>
     static Engine::Handle<T> Shown() {
         return Engine::Scene::Current().FindComponent<T>();
+    }
+
+    /// Open, and past its fades, so that it takes taps.
+    template <class T>
+    static bool Settled(Engine::Handle<T> screen) {
+        if (!screen || !screen->IsActiveAndEnabled()) {
+            return false;
+        }
+        const Engine::Handle<Engine::OpacityGroup> group = screen->template GetComponent<Engine::OpacityGroup>();
+        return group && group->Alpha() >= 1 && group->Interactable();
     }
 
     /// Runs until the loading screen has gone and the lobby takes taps.

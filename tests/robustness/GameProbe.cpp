@@ -23,16 +23,6 @@ using namespace Vantoru::Pellworth;
 
 namespace {
 
-/// Open, and past its fades, so that it takes taps.
-template <class T>
-bool Settled(Engine::Handle<T> screen) {
-    if (!screen || !screen->IsActiveAndEnabled()) {
-        return false;
-    }
-    const Engine::Handle<Engine::OpacityGroup> group = screen->template GetComponent<Engine::OpacityGroup>();
-    return group && group->Alpha() >= 1 && group->Interactable();
-}
-
 /// The screens that are open, and whether they are hidden, for the report of a failure.
 std::string OpenScreens() {
     std::string open;
