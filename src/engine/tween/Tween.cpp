@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/RunState.h"
 #include "engine/scene/Component.h"
 
@@ -108,6 +109,12 @@ Tween Tween::OnComplete(std::function<void()> action) const {
 
 bool Tween::IsActive() const {
     return _state && _state->IsActive();
+}
+
+void Tween::PrefetchState() const {
+    if (_state) {
+        Prefetch(_state.get(), Intent::Write);
+    }
 }
 
 void Tween::Kill(Completion completion) const {

@@ -46,6 +46,8 @@ public:
     Tween OnComplete(std::function<void()> action) const;
 
     bool IsActive() const;
+    /// Starts loading the state, for a walk that kills or replaces many tweens.
+    void PrefetchState() const;
     /// With `Completion::Run` a tween that has an end jumps there and runs its completion action.
     void Kill(Completion completion = Completion::Skip) const;
     /// Kills the tweens whose target is the object or one of its components.

@@ -350,17 +350,35 @@ void CSCrowd::RecalculateUnitsPosition(CrowdHandle crowd) {
     if (crowd->recruitCollider) {
         crowd->recruitCollider->SetRadius(radius);
     }
+    const auto placesOn = [&](int ring, int first) {
+        return ring == outerRing ? count - first : CircleCapacity(ring, unitsBase);
+    };
+    int ring = 0;
     int first = 0;
-    for (int ring = 0; ring <= outerRing; ++ring) {
-        const int places = ring == outerRing ? count - first : CircleCapacity(ring, unitsBase);
-        for (int place = 0; place < places; ++place) {
-            const UnitHandle unit = crowd->Units[first + place];
+    int places = placesOn(0, 0);
+    const ReactiveCollection<UnitHandle>& units = crowd->Units;
+    // The units, their transforms and their tweens lie all over memory: their loads start a few units ahead.
+    PrefetchedWalk(
+        static_cast<std::size_t>(count),
+        [&](std::size_t index) {
+            while (static_cast<int>(index) - first == places) {
+                first += places;
+                places = placesOn(++ring, first);
+            }
+            const int place = static_cast<int>(index) - first;
+            const UnitHandle unit = units[index];
             unit->tween.Kill();
             const Vec3 position = CalculatePosition(place, places) * spacing * static_cast<float>(ring);
             unit->tween = Tweens::LocalMove(unit->GetTransform(), position, FormationSeconds);
-        }
-        first += places;
-    }
+        },
+        PrefetchStep{12, [&](std::size_t index) { PrefetchSlot(units[index]); }},
+        PrefetchStep{6, [&](std::size_t index) { PrefetchTarget(units[index], 0, sizeof(CUnitInfo)); }},
+        PrefetchStep{3, [&](std::size_t index) {
+                         if (const CUnitInfo* ahead = units[index].Get()) {
+                             ahead->GetTransform().PrefetchPose();
+                             ahead->tween.PrefetchState();
+                         }
+                     }});
     const float offset = -static_cast<float>(outerRing + 1);
     if (crowd->zOffset == offset) {
         return;
