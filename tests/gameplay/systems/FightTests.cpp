@@ -89,15 +89,17 @@ TEST(Crowds, UnitsStandOnRingsAndTheBodyFollowsTheirCount) {
     EXPECT_FLOAT_EQ(player->zOffset, -2);
     EXPECT_NEAR(glm::length(player->Units[0]->GetTransform().LocalPosition()), 0, 1e-4);
     EXPECT_NEAR(player->Units[1]->GetTransform().LocalPosition().z, 1, 1e-4);
-    for (int count = 0; count < 3; ++count) {
+    for (int count = 0; count < 4; ++count) {
         player->Units.Add(Instantiate(player->Units[1]));
     }
     game.engine.Seconds(1);
     EXPECT_FLOAT_EQ(player->recruitCollider->Radius(), 2.2F);
     EXPECT_FLOAT_EQ(player->zOffset, -3);
-    const Vec3 outer = player->Units[7]->GetTransform().LocalPosition();
-    EXPECT_NEAR(outer.z, 2, 1e-4);
-    EXPECT_NEAR(outer.x, 0, 1e-4);
+    // The last of the full inner ring, and the two units of the outer ring, which share it out between them.
+    const auto at = [&](int unit) { return player->Units[unit]->GetTransform().LocalPosition(); };
+    EXPECT_NEAR(glm::distance(at(6), Vec3(-std::sqrt(3.0F) / 2, 0, 0.5F)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(at(7), Vec3(0, 0, 2)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(at(8), Vec3(0, 0, -2)), 0, 1e-4);
     EXPECT_EQ(CSCrowd::GetAllCirclesCapacity(3, 6), 43);
 }
 
