@@ -143,9 +143,16 @@ void Transform::Link(Transform* parent) {
 
 void Transform::Unlink() {
     if (std::vector<Transform*>* siblings = Siblings()) {
-        // From the back: it is mostly the newest that moves on.
-        if (const auto found = std::find(siblings->rbegin(), siblings->rend(), this); found != siblings->rend()) {
-            siblings->erase(std::next(found).base());
+        // From both ends at once: it is mostly the newest that moves on, or the oldest of a batch that came together.
+        for (std::size_t front = 0, back = siblings->size(); front < back; ++front) {
+            if ((*siblings)[front] == this) {
+                siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(front));
+                break;
+            }
+            if ((*siblings)[--back] == this) {
+                siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(back));
+                break;
+            }
         }
     }
     TellParent();

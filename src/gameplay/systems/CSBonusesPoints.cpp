@@ -25,6 +25,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace Vantoru::Corvane::Systems {
 
 using Components::BonusType;
@@ -169,8 +172,18 @@ void CSBonusesPoints::AddUnits(const PointHandle& point, const CrowdHandle& crow
         return;
     }
     const Vec3 position = point->GetTransform().Position();
-    for (int i = 0; i < count && crowd; ++i) {
-        crowd->Units.Add(Instantiate(unitPref, position));
+    // The copies are made back to back and join afterwards: a join between two copies slows the next copy down.
+    std::vector<Handle<CUnitInfo>> made;
+    made.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        made.push_back(Instantiate(unitPref, position));
+    }
+    for (const Handle<CUnitInfo>& unit : made) {
+        if (crowd) {
+            crowd->Units.Add(unit);
+        } else {
+            Destroy(Handle<Object>(unit->Owner()));
+        }
     }
 }
 

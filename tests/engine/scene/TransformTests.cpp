@@ -46,6 +46,25 @@ TEST(Transform, ReparentingKeepsTheChosenPoseAndTakesOnTheParentsActivity) {
     EXPECT_THROW(parent.SetParent(local), InvalidOperationError);
 }
 
+TEST(Transform, AChildThatMovesOnLeavesItsSiblingsInOrder) {
+    for (const int leaving : {0, 1, 2, 3, 4}) {
+        Harness engine;
+        const auto parent = engine.Spawn(R"({"children": [{"name": "0"}, {"name": "1"}, {"name": "2"}, {"name": "3"},
+            {"name": "4"}]})");
+        Transform& elsewhere = engine.Spawn("{}")->GetTransform();
+        parent->Find(std::to_string(leaving))->GetTransform().SetParent(elsewhere);
+
+        std::string left;
+        for (int i = 0; i < parent->GetTransform().ChildCount(); ++i) {
+            left += parent->GetTransform().Child(i).Owner().Name();
+        }
+        std::string expected = "01234";
+        expected.erase(static_cast<std::size_t>(leaving), 1);
+        EXPECT_EQ(left, expected) << "child " << leaving << " moved on";
+        EXPECT_EQ(elsewhere.ChildCount(), 1);
+    }
+}
+
 TEST(Rotations, AreLeftHandedAndAppliedZThenXThenY) {
     EXPECT_THAT(Math::FromEuler({60, 0, 0}) * Axis::Forward, Near(Vec3(0, -0.866F, 0.5F)));
     EXPECT_THAT(Math::FromEuler({90, 90, 90}) * Axis::Right, Near(Axis::Right));
