@@ -8,6 +8,7 @@
 #include <chrono>
 #include <concepts>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vantoru::Common {
