@@ -168,7 +168,7 @@ void CSBonusesPoints::PickUp(const PointHandle& point, const CrowdHandle& crowd)
 
 void CSBonusesPoints::AddUnits(const PointHandle& point, const CrowdHandle& crowd, int count) const {
     const Handle<CUnitInfo> unitPref = _core->UnitPref();
-    if (!unitPref) {
+    if (!unitPref || !crowd) {
         return;
     }
     const Vec3 position = point->GetTransform().Position();
