@@ -6,6 +6,7 @@
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/components/CBulletInfo.h"
 #include "gameplay/components/CUnitInfo.h"
+#include "gameplay/components/LevelData.h"
 #include "gameplay/systems/MBulletsPool.h"
 #include "gameplay/systems/TargetSearch.h"
 #include "shell/configs/CoreConfig.h"
@@ -24,6 +25,7 @@ using Vantoru::Corvane::Components::CUnitInfo;
 using Vantoru::Corvane::Systems::TargetSearch;
 using Vantoru::Pellworth::MBulletsPool;
 using Vantoru::Pellworth::AppManagers::MConfig;
+using Vantoru::Pellworth::DataContainers::LevelData;
 
 namespace {
 
@@ -154,21 +156,47 @@ constexpr std::string_view TriplePoint = R"({
   "components": { "CSpawnPoint": { "bonus": { "bonusType": "Multi", "modificator": 3 }, "coolDown": 1000 } }
 })";
 
+/// What the frame of an x3 point finds, made anew for each pass: a crowd that has run 40 frames beside the point.
+/// The floor is measured in it as well, so that both copy into a heap in the same state: copies into memory freed an
+/// instant before, and still in the caches, cost less than the frame's copies ever could.
+class MultiplyScene {
+public:
+    MultiplyScene(Arena& arena, int units)
+        : _arena(arena), _level(arena.game.Level()),
+          // Loaded once: a template read at every pass would stay in memory, and the heap's growth would be measured.
+          _crowdTemplate(arena.game.engine.Template(CrowdJson({-10, 0, 0}, units))),
+          _pointTemplate(arena.game.engine.Template(TriplePoint)) {}
+
+    Handle<CCrowdInfo> Set() {
+        _crowd = Instantiate(_crowdTemplate, Handle<Transform>(_level->GetTransform()));
+        _point = Instantiate(_pointTemplate, Handle<Transform>(_level->GetTransform()));
+        _point->GetTransform().SetPosition({10, 0, 0});
+        _arena.game.engine.Frames(40);
+        return _crowd->GetComponent<CCrowdInfo>();
+    }
+
+    void Clear() {
+        Destroy(Handle<Object>(_crowd));
+        Destroy(Handle<Object>(_point));
+        _arena.game.engine.Frames(2);
+    }
+
+private:
+    Arena& _arena;
+    Handle<LevelData> _level;
+    Handle<SceneObject> _crowdTemplate;
+    Handle<SceneObject> _pointTemplate;
+    Handle<SceneObject> _crowd;
+    Handle<SceneObject> _point;
+};
+
 /// The frame in which a crowd takes an x3 point: twice its units are made, join it and take their rings.
 void Multiply(benchmark::State& state) {
-    const int units = static_cast<int>(state.range(0));
     Arena arena(0);
-    const auto level = arena.game.Level();
-    // Loaded once: a template read at every pass would stay in memory, and the heap's growth would be measured.
-    const auto crowdTemplate = arena.game.engine.Template(CrowdJson({-10, 0, 0}, units));
-    const auto pointTemplate = arena.game.engine.Template(TriplePoint);
+    MultiplyScene scene(arena, static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        const auto crowdObject = Instantiate(crowdTemplate, Handle<Transform>(level->GetTransform()));
-        const auto point = Instantiate(pointTemplate, Handle<Transform>(level->GetTransform()));
-        point->GetTransform().SetPosition({10, 0, 0});
-        arena.game.engine.Frames(40);
-        const auto crowd = crowdObject->GetComponent<CCrowdInfo>();
+        const auto crowd = scene.Set();
         crowd->GetTransform().SetPosition({10, 0, 0});
         const int before = crowd->Units.Count();
         state.ResumeTiming();
@@ -180,9 +208,7 @@ void Multiply(benchmark::State& state) {
             state.SkipWithError("the point was not taken in the measured frame");
             break;
         }
-        Destroy(Handle<Object>(crowdObject));
-        Destroy(Handle<Object>(point));
-        arena.game.engine.Frames(2);
+        scene.Clear();
         state.ResumeTiming();
     }
 }
@@ -193,19 +219,25 @@ BENCHMARK(Multiply)->Arg(300)->Unit(benchmark::kMillisecond);
 void MultiplyFloor(benchmark::State& state) {
     const int copies = 2 * static_cast<int>(state.range(0));
     Arena arena(0);
+    MultiplyScene scene(arena, static_cast<int>(state.range(0)));
     const auto core = arena.game.Get<MConfig>()->Core();
     std::vector<Handle<CUnitInfo>> made;
     for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        scene.Set();
+        state.ResumeTiming();
+
         for (int i = 0; i < copies; ++i) {
             const auto unit = made.emplace_back(Instantiate(core->UnitPref(), Vec3(10, 0, 0)));
             Instantiate(core->FxPref(), Handle<Transform>(unit->GetTransform()));
         }
+
         state.PauseTiming();
         for (const auto unit : made) {
             Destroy(Handle<Object>(unit->Owner()));
         }
         made.clear();
-        arena.game.engine.Frames(2);
+        scene.Clear();
         state.ResumeTiming();
     }
 }
