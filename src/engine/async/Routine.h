@@ -16,6 +16,12 @@ public:
 
     /// Drops the routine. One that stops itself goes at its next suspension.
     void Stop() const { Disposable(_state).Dispose(); }
+    /// Drops the routine when `owner` is destroyed as well: for a routine that runs on one behaviour and reaches
+    /// another object.
+    RoutineHandle AddTo(Object& owner) const {
+        Disposable(_state).AddTo(owner);
+        return *this;
+    }
 
 private:
     friend class Routine;

@@ -59,6 +59,7 @@ Tween Tween::Begin(std::shared_ptr<State> state, Handle<Object> target, float se
     Tween tween;
     tween._state = std::move(state);
     tween._state->target = target;
+    tween._state->owner = target;
     tween._state->duration = std::max(seconds, 0.0F);
     RunState<Player>().tweens.push_back(tween._state);
     return tween;
@@ -103,6 +104,13 @@ Tween Tween::SetTimeMode(TimeMode mode) const {
 Tween Tween::OnComplete(std::function<void()> action) const {
     if (IsActive()) {
         _state->onComplete = std::move(action);
+    }
+    return *this;
+}
+
+Tween Tween::AddTo(Object& owner) const {
+    if (IsActive()) {
+        _state->owner = owner;
     }
     return *this;
 }

@@ -22,7 +22,8 @@ enum class LoopType {
 
 enum class Completion { Skip, Run };
 
-/// Refers to a running tween; once that has ended, every call does nothing. A tween ends with its target.
+/// Refers to a running tween; once that has ended, every call does nothing. A tween ends with its target, and with
+/// its owner when it has been given one.
 class Tween {
 public:
     static constexpr int Forever = -1;
@@ -44,6 +45,9 @@ public:
     Tween SetLoops(int count, LoopType type) const;
     Tween SetTimeMode(TimeMode mode) const;
     Tween OnComplete(std::function<void()> action) const;
+    /// Ends the tween, without its completion, when `owner` is destroyed: for a step or completion action that
+    /// reaches an object other than the target. One owner besides the target; a later call replaces it.
+    Tween AddTo(Object& owner) const;
 
     bool IsActive() const;
     /// Starts loading the state, for a walk that kills or replaces many tweens.
@@ -65,7 +69,7 @@ private:
         State& operator=(const State&) = delete;
         virtual ~State() = default;
 
-        bool IsActive() const { return !ended && target; }
+        bool IsActive() const { return !ended && target && owner; }
         float Eased(float t) const;
         float Progress(double loop, float t) const;
         void Advance();
@@ -73,6 +77,8 @@ private:
         virtual void Apply(float progress) = 0;
 
         Handle<Object> target;
+        /// The target itself unless the tween has been given an owner.
+        Handle<Object> owner;
         std::function<void()> onComplete;
         Curve curve;
         double elapsed = 0;

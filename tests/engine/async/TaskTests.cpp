@@ -160,4 +160,18 @@ TEST(Routine, CanEndItsOwnBehaviourInEveryWay) {
     }
 }
 
+TEST(Routine, OnAnotherBehaviourIsDroppedWithTheOwnerItIsAddedTo) {
+    Harness engine;
+    const auto host = engine.Add<Worker>();
+    const auto owner = engine.Add<Worker>();
+    const RoutineHandle running = host->StartRoutine(Steps([] { Probe::Note("owner reached"); })).AddTo(*owner);
+
+    Destroy(owner->Owner());
+    engine.Frames(3);
+
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_TRUE(host);
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("routine unwound"));
+}
+
 } // namespace

@@ -77,4 +77,22 @@ TEST_F(Tweening, EndsByKillOrWithItsTargetAndCompletesOnlyWhenAsked) {
     EXPECT_EQ(Tween::ActiveCount(), 0U);
 }
 
+TEST_F(Tweening, WithAnOwnerEndsWhenTheOwnerGoesThoughItsTargetStays) {
+    const Handle<SceneObject> owner = SceneObject::Create("Owner");
+    int steps = 0;
+    const Tween tween = Tween::Start(transform, 1, [&](float) { ++steps; }).OnComplete([&] { ++completions; });
+    tween.AddTo(*owner);
+    engine.Seconds(0.5);
+    const int stepsBefore = steps;
+
+    Destroy(owner);
+    engine.Seconds(1);
+
+    EXPECT_GT(stepsBefore, 0);
+    EXPECT_EQ(steps, stepsBefore);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_TRUE(transform);
+}
+
 } // namespace
