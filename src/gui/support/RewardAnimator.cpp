@@ -53,7 +53,8 @@ void RewardAnimator::SpawnReward(std::optional<int> count, std::optional<Vec2> o
         [this](RewardFX& icon, std::function<void()> then) {
             Tweens::MoveY(icon.rectTransform, icon.rectTransform->Position().y + floatDistance, floatTime)
                 .SetTimeMode(scheduler)
-                .OnComplete(std::move(then));
+                .OnComplete(std::move(then))
+                .AddTo(*this);
         },
         [this] { return rewardParent->InverseTransformPoint(target->Position()); });
 }
@@ -67,7 +68,8 @@ void RewardAnimator::SpawnReward(int count, Vec3 spawnPosition, Handle<Transform
         [this](RewardFX& icon, std::function<void()> then) {
             Tweens::LocalMoveY(icon.rectTransform, icon.rectTransform->LocalPosition().y + floatDistance, floatTime)
                 .SetTimeMode(scheduler)
-                .OnComplete(std::move(then));
+                .OnComplete(std::move(then))
+                .AddTo(*this);
         },
         [this, flightTarget] { return rewardParent->InverseTransformPoint(flightTarget->Position()) + targetOffset; });
 }
@@ -75,6 +77,16 @@ void RewardAnimator::SpawnReward(int count, Vec3 spawnPosition, Handle<Transform
 void RewardAnimator::WhenCreated() {
     pool.clear();
     scheduler = ignoreTimeScale ? TimeMode::Real : TimeMode::Game;
+}
+
+void RewardAnimator::WhenDestroyed() {
+    // The icons' tweens end with the animator; icons caught mid-flight would stay where they stopped.
+    for (const Handle<RewardFX> icon : pool) {
+        if (icon && icon->isActive) {
+            icon->isActive = false;
+            icon->canvasGroup->SetAlpha(0);
+        }
+    }
 }
 
 void RewardAnimator::Burst(int count, const Placement& place, const Float& floatUp,
@@ -98,22 +110,28 @@ void RewardAnimator::Burst(int count, const Placement& place, const Float& float
             .SetTimeMode(scheduler)
             .OnComplete([this, icon, floatUp, targetPoint] {
                 floatUp(*icon, [this, icon, targetPoint] { MoveRewardToTarget(icon, targetPoint()); });
-            });
+            })
+            .AddTo(*this);
         scale -= scaleStep;
         ++order;
     }
 }
 
 void RewardAnimator::MoveRewardToTarget(Handle<RewardFX> icon, Vec3 targetPoint) {
-    Tweens::Scale(icon->rectTransform, Vec3(finalScale), moveToTargetTime).SetEase(scaleEasing).SetTimeMode(scheduler);
+    Tweens::Scale(icon->rectTransform, Vec3(finalScale), moveToTargetTime)
+        .SetEase(scaleEasing)
+        .SetTimeMode(scheduler)
+        .AddTo(*this);
     Tweens::Fade(icon->canvasGroup, 0.0F, fadeOutTime)
         .SetDelay(std::max(0.0F, moveToTargetTime - fadeOutTime))
         .SetEase(Ease::InSine)
-        .SetTimeMode(scheduler);
+        .SetTimeMode(scheduler)
+        .AddTo(*this);
     Tweens::LocalMove(icon->rectTransform, targetPoint, moveToTargetTime)
         .SetEase(Ease::InCubic)
         .SetTimeMode(scheduler)
-        .OnComplete([this, icon] { DeactivateFX(*icon); });
+        .OnComplete([this, icon] { DeactivateFX(*icon); })
+        .AddTo(*this);
 }
 
 void RewardAnimator::DeactivateFX(RewardFX& icon) {

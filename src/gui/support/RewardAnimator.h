@@ -9,7 +9,7 @@ namespace Tarnwick::Common::UI {
 
 /// Plays a reward burst: icons pop up one after another around a point, each a little smaller, float up, then fly
 /// to a target while shrinking and fading. Icons are made from a template as a burst needs them and reused ever
-/// after.
+/// after. Disabling drops only the burst's timers; destruction ends its tweens too and hides the busy icons.
 class RewardAnimator : public Behaviour {
     ENGINE_TYPE(RewardAnimator);
 
@@ -32,6 +32,7 @@ public:
 private:
     void WhenCreated() override;
     void WhenDisabled() override { _lifetimeDisposables.Clear(); }
+    void WhenDestroyed() override;
 
     /// Places the icon that comes `index`-th.
     using Placement = std::function<void(RewardFX&, Vec2 scatter)>;

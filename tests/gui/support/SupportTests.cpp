@@ -1,3 +1,5 @@
+#include "engine/core/Lifetime.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "gui/RegisterTypes.h"
 #include "gui/support/CustomOutline.h"
@@ -70,6 +72,30 @@ TEST_F(SupportTest, ARewardBurstInRealTimeEndsWhileTheGameIsPaused) {
     engine.Seconds(2.5);
     EXPECT_EQ(completed, 2) << "a burst of none still completes";
     Time::SetScale(1);
+}
+
+TEST_F(SupportTest, ARewardBurstEndsWithItsAnimatorAndHidesItsIcons) {
+    const Handle<SceneObject> root = engine.Spawn(R"({"template": "gui/support/Reward.json"})");
+    const Handle<RewardAnimator> rewards = root->GetComponent<RewardAnimator>();
+    rewards->SpawnReward(3);
+    const std::vector<Handle<RewardFX>> icons = rewards->Pool();
+    engine.Seconds(0.2);
+
+    DestroyImmediate(rewards);
+    engine.Frame();
+    EXPECT_EQ(Tween::ActiveCount(), 0U);
+    std::vector<Vec3> places;
+    for (const Handle<RewardFX> icon : icons) {
+        ASSERT_TRUE(icon) << "the icons live under their own parent";
+        EXPECT_FALSE(icon->isActive);
+        EXPECT_EQ(icon->canvasGroup->Alpha(), 0);
+        places.push_back(icon->rectTransform->Position());
+    }
+
+    engine.Seconds(3);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i]->rectTransform->Position(), places[i]) << "icon " << i;
+    }
 }
 
 TEST_F(SupportTest, AnOutlineDrawsEightCopiesBeneathAndTheGlintTintsChosenCorners) {
