@@ -2,7 +2,6 @@
 
 #include "engine/content/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 
@@ -29,25 +28,12 @@ ENGINE_DESCRIBE(AnimationDriver, Behaviour, "Engine.AnimationDriver") {
 void AnimationDriver::AdvanceAll() {
     Drivers& drivers = RunState<Drivers>();
     // One that is enabled meanwhile waits for the next frame. The list may grow during the walk, so it goes by index.
-    // The drivers, and the objects that they pose, lie all over memory: their loads start a few drivers ahead.
-    const auto step = [&](int number) {
-        return [&drivers, number](std::size_t i) {
-            if (const AnimationDriver* driver = drivers.enabled[i]) {
-                driver->PrefetchAhead(number);
-            }
-        };
-    };
-    PrefetchedWalk(
-        drivers.enabled.size(),
-        [&](std::size_t i) {
-            if (AnimationDriver* driver = drivers.enabled[i]) {
-                Log::Guard([&] { driver->Advance(Time::Delta(driver->_realTime ? TimeMode::Real : TimeMode::Game)); },
-                           *driver);
-            }
-        },
-        PrefetchStep{16,
-                     [&drivers](std::size_t i) { PrefetchBytes(drivers.enabled[i], 4 * CacheLine, Intent::Write); }},
-        PrefetchStep{10, step(0)}, PrefetchStep{5, step(1)}, PrefetchStep{2, step(2)});
+    for (std::size_t i = 0, count = drivers.enabled.size(); i < count; ++i) {
+        if (AnimationDriver* driver = drivers.enabled[i]) {
+            Log::Guard([&] { driver->Advance(Time::Delta(driver->_realTime ? TimeMode::Real : TimeMode::Game)); },
+                       *driver);
+        }
+    }
     if (std::exchange(drivers.holes, false)) {
         std::erase(drivers.enabled, nullptr);
         for (std::size_t i = 0; i < drivers.enabled.size(); ++i) {

@@ -16,9 +16,6 @@ public:
 
 protected:
     virtual void Advance(float seconds) = 0;
-    /// Starts loading what `Advance` will read, a few drivers before its turn. `step` 0 to 2 come in that order, each
-    /// after the loads of the one before have had time to arrive; step 0 may read the driver's first four lines.
-    virtual void PrefetchAhead(int /*step*/) const {}
 
     void WhenEnabled() override;
     void WhenDisabled() override;

@@ -2,7 +2,6 @@
 
 #include "engine/content/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/RunState.h"
 
 #include <algorithm>
@@ -168,22 +167,6 @@ void Animator::Enter(std::size_t state, float fadeSeconds) {
     if (fadeSeconds > 0) {
         for (std::size_t i = 0; i < _channels.size(); ++i) {
             _held[i].fadeStart = _channels[i].property.Get();
-        }
-    }
-}
-
-void Animator::PrefetchAhead(int step) const {
-    switch (step) {
-    case 0: PrefetchBytes(_channels.data(), _channels.size() * sizeof(Channel), Intent::Write); break;
-    case 1:
-        for (const Channel& channel : _channels) {
-            PrefetchSlot(channel.property.Target());
-        }
-        break;
-    default:
-        // The targets are components, mostly transforms, whose own fields lie beyond the first line.
-        for (const Channel& channel : _channels) {
-            PrefetchTarget(channel.property.Target(), CacheLine, 2 * CacheLine, Intent::Write);
         }
     }
 }

@@ -58,7 +58,6 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void Advance(float seconds) override;
-    void PrefetchAhead(int step) const override;
 
     AnimationGraph::Parameters FindParameter(HashedName name) const;
     const AnimationGraph::State& State() const { return _graph->States()[_state]; }

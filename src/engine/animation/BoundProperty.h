@@ -19,8 +19,6 @@ public:
         }
     }
 
-    /// What `Set` reads first; for `PrefetchTarget`.
-    Handle<Object> Target() const { return _target; }
     /// Sets a value `share` of the way between the two. Angles take the shorter way; a switch flips at once.
     void SetBetween(Vec4 from, Vec4 to, float share) const;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefetch.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/Sweep.h"
 
@@ -28,22 +27,11 @@ public:
     template <class Deliver>
     void ForEach(Deliver deliver) {
         Delivery delivery(*this);
-        const auto visit = [&](std::size_t i) {
+        // By index and up to the count at the start: observers who subscribe meanwhile may move the list.
+        for (std::size_t i = 0, count = _observers.size(); i < count; ++i) {
             Observer<T>& observer = *_observers[i];
             deliver(observer);
             delivery.sawEnded |= observer.Ended();
-        };
-        // A stream with many observers, such as that of every frame, finds them all over memory; for a few, looking
-        // ahead costs more than it saves.
-        if (const std::size_t count = _observers.size(); count < ManyObservers) {
-            for (std::size_t i = 0; i < count; ++i) {
-                visit(i);
-            }
-        } else {
-            PrefetchedWalk(count, visit, PrefetchStep{4, [&](std::size_t i) {
-                                                          PrefetchBytes(_observers[i].get(), sizeof(Observer<T>),
-                                                                        Intent::Write);
-                                                      }});
         }
     }
 
@@ -56,9 +44,6 @@ public:
     bool Empty() const { return _observers.empty(); }
 
 private:
-    /// From this many observers on, a delivery loads the next ones while it calls one.
-    static constexpr std::size_t ManyObservers = 16;
-
     struct Delivery {
         explicit Delivery(Broadcast& source) : broadcast(source) { ++broadcast._deliveries; }
         ~Delivery() {

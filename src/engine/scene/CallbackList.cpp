@@ -1,7 +1,6 @@
 #include "engine/scene/CallbackList.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefetch.h"
 
 #include <algorithm>
 
@@ -21,20 +20,12 @@ void CallbackList::Run() {
 
     const std::size_t count = _entries.size();
     std::size_t kept = 0;
-    // The components lie all over memory: their loads start a few entries ahead, the first of their own fields with
-    // them.
-    PrefetchedWalk(
-        count,
-        [&](std::size_t i) {
-            const Entry entry = _entries[i];
-            if (Component* component = entry.component.Get(); component && Visit(*component)) {
-                _entries[kept++] = entry;
-            }
-        },
-        PrefetchStep{12, [&](std::size_t i) { PrefetchSlot(_entries[i].component); }},
-        PrefetchStep{6, [&](std::size_t i) {
-                         PrefetchTarget(_entries[i].component, 0, sizeof(Component) + CacheLine, Intent::Write);
-                     }});
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry entry = _entries[i];
+        if (Component* component = entry.component.Get(); component && Visit(*component)) {
+            _entries[kept++] = entry;
+        }
+    }
     _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(kept),
                    _entries.begin() + static_cast<std::ptrdiff_t>(count));
     _sortedCount = kept;

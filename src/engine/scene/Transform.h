@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -49,15 +48,6 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Differs from its earlier values whenever the world pose may have changed.
     std::uint32_t WorldVersion() const { return World().version; }
-
-    /// Starts loading its local and world pose, for a walk over many transforms that waits on memory. For writing,
-    /// since even reading the world pose may work it out anew.
-    void PrefetchPose() const {
-        // Its own fields, from the first on; what comes before belongs to every component.
-        const auto* begin = reinterpret_cast<const char*>(&_stale);
-        const auto* end = reinterpret_cast<const char*>(this) + sizeof(Transform);
-        PrefetchBytes(begin, static_cast<std::size_t>(end - begin), Intent::Write);
-    }
 
     Handle<Transform> Parent() const { return _parent; }
     /// Makes it the last child of `parent`, or of the scene for an empty handle; it stays put under the same parent.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/RunState.h"
 #include "engine/scene/Component.h"
 
@@ -117,12 +116,6 @@ Tween Tween::AddTo(Object& owner) const {
 
 bool Tween::IsActive() const {
     return _state && _state->IsActive();
-}
-
-void Tween::PrefetchState() const {
-    if (_state) {
-        Prefetch(_state.get(), Intent::Write);
-    }
 }
 
 void Tween::Kill(Completion completion) const {

@@ -50,8 +50,6 @@ public:
     Tween AddTo(Object& owner) const;
 
     bool IsActive() const;
-    /// Starts loading the state, for a walk that kills or replaces many tweens.
-    void PrefetchState() const;
     /// With `Completion::Run` a tween that has an end jumps there and runs its completion action.
     void Kill(Completion completion = Completion::Skip) const;
     /// Kills the tweens whose target is the object or one of its components.

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Describe.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -63,30 +62,6 @@ constexpr Vec3 SalvoDirection{0, 2, 0};
 
 const HashedName IsRunning("IsRunning");
 const HashedName Win("Win");
-
-/// Visits a crowd's units with the loads of the next ones under way: the units, their animators and their transforms
-/// lie all over memory.
-template <class Visit>
-void ForEachUnit(const ReactiveCollection<Handle<CUnitInfo>>& units, Visit visit) {
-    const auto unit = [&units](std::size_t i) { return units[static_cast<int>(i)]; };
-    PrefetchedWalk(
-        units.size(), [&](std::size_t i) { visit(unit(i)); },
-        PrefetchStep{12, [&](std::size_t i) { PrefetchSlot(unit(i)); }},
-        PrefetchStep{6, [&](std::size_t i) { PrefetchTarget(unit(i), 0, sizeof(CUnitInfo)); }},
-        PrefetchStep{3,
-                     [&](std::size_t i) {
-                         if (const CUnitInfo* ahead = unit(i).Get()) {
-                             PrefetchSlot(ahead->anim);
-                             PrefetchSlot(ahead->target);
-                             ahead->GetTransform().PrefetchPose();
-                         }
-                     }},
-        PrefetchStep{1, [&](std::size_t i) {
-                         if (const CUnitInfo* ahead = unit(i).Get()) {
-                             PrefetchTarget(ahead->anim, CacheLine, 2 * CacheLine, Intent::Write);
-                         }
-                     }});
-}
 
 /// Draws from `entries` until one is not in `used`, as the redraw rule has it: after a redraw it stops once `used`
 /// is as long as `entries`, or once every distinct entry is in use, so that repeated entries cannot stall it.
@@ -219,11 +194,11 @@ void CSCrowd::HandleMovementAndRotation(CrowdHandle crowd) {
 void CSCrowd::Move(CCrowdInfo& crowd, float limit, float speed, float turnSpeed) const {
     const Vec3 direction = crowd.MovementDirection.Value();
     if (Math::SquaredLength(direction) < StillSquared) {
-        ForEachUnit(crowd.Units, [](const UnitHandle& unit) {
+        for (const UnitHandle& unit : crowd.Units) {
             if (unit->anim) {
                 unit->anim->SetBool(IsRunning, false);
             }
-        });
+        }
         return;
     }
     const float dt = Time::Delta();
@@ -235,7 +210,7 @@ void CSCrowd::Move(CCrowdInfo& crowd, float limit, float speed, float turnSpeed)
         {clampAxis(position.x + step.x), position.y + step.y, clampAxis(position.z + step.z)});
     crowd.InfoScreenPosition.SetValue(GetCrowdScreen(crowd));
     const Quat facing = Math::LookRotation(direction);
-    ForEachUnit(crowd.Units, [&](const UnitHandle& unit) {
+    for (const UnitHandle& unit : crowd.Units) {
         if (unit->anim) {
             unit->anim->SetBool(IsRunning, true);
         }
@@ -243,7 +218,7 @@ void CSCrowd::Move(CCrowdInfo& crowd, float limit, float speed, float turnSpeed)
             Transform& transform = unit->GetTransform();
             transform.SetRotation(Math::RotateTowards(transform.Rotation(), facing, turnSpeed * dt));
         }
-    });
+    }
 }
 
 Vec2 CSCrowd::GetCrowdScreen(const CCrowdInfo& crowd) const {
@@ -357,28 +332,17 @@ void CSCrowd::RecalculateUnitsPosition(CrowdHandle crowd) {
     int first = 0;
     int places = placesOn(0, 0);
     const ReactiveCollection<UnitHandle>& units = crowd->Units;
-    // The units, their transforms and their tweens lie all over memory: their loads start a few units ahead.
-    PrefetchedWalk(
-        static_cast<std::size_t>(count),
-        [&](std::size_t index) {
-            while (static_cast<int>(index) - first == places) {
-                first += places;
-                places = placesOn(++ring, first);
-            }
-            const int place = static_cast<int>(index) - first;
-            const UnitHandle unit = units[index];
-            unit->tween.Kill();
-            const Vec3 position = CalculatePosition(place, places) * spacing * static_cast<float>(ring);
-            unit->tween = Tweens::LocalMove(unit->GetTransform(), position, FormationSeconds);
-        },
-        PrefetchStep{12, [&](std::size_t index) { PrefetchSlot(units[index]); }},
-        PrefetchStep{6, [&](std::size_t index) { PrefetchTarget(units[index], 0, sizeof(CUnitInfo)); }},
-        PrefetchStep{3, [&](std::size_t index) {
-                         if (const CUnitInfo* ahead = units[index].Get()) {
-                             ahead->GetTransform().PrefetchPose();
-                             ahead->tween.PrefetchState();
-                         }
-                     }});
+    for (int index = 0; index < count; ++index) {
+        while (index - first == places) {
+            first += places;
+            places = placesOn(++ring, first);
+        }
+        const int place = index - first;
+        const UnitHandle unit = units[index];
+        unit->tween.Kill();
+        const Vec3 position = CalculatePosition(place, places) * spacing * static_cast<float>(ring);
+        unit->tween = Tweens::LocalMove(unit->GetTransform(), position, FormationSeconds);
+    }
     const float offset = -static_cast<float>(outerRing + 1);
     if (crowd->zOffset == offset) {
         return;

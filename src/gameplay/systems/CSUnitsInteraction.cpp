@@ -1,7 +1,6 @@
 #include "gameplay/systems/CSUnitsInteraction.h"
 
 #include "engine/content/Describe.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Streams.h"
 #include "engine/render/MeshRenderer.h"
@@ -71,41 +70,28 @@ void CSUnitsInteraction::OnComponentRegistered(UnitHandle unit) {
 void CSUnitsInteraction::HandleSearchEnemies() {
     _units.assign(AffectedComponents().begin(), AffectedComponents().end());
     _seekers.clear();
-    // The units and their transforms lie all over memory: their loads start a few units ahead.
-    PrefetchedWalk(
-        _units.size(),
-        [&](std::size_t i) {
-            const CUnitInfo& unit = *_units[i];
-            _seekers.push_back({
-                .position = unit.GetTransform().Position(),
-                .crowd = unit.crowd.Id().slot,
-                .attackRadius = unit.attackRadius,
-                .alive = unit.Health.Value() > 0,
-            });
-        },
-        PrefetchStep{12, [&](std::size_t i) { PrefetchSlot(_units[i]); }},
-        PrefetchStep{6, [&](std::size_t i) { PrefetchTarget(_units[i], 0, sizeof(CUnitInfo)); }},
-        PrefetchStep{3, [&](std::size_t i) {
-                         if (const CUnitInfo* ahead = _units[i].Get()) {
-                             ahead->GetTransform().PrefetchPose();
-                         }
-                     }});
+    for (const UnitHandle& handle : _units) {
+        const CUnitInfo& unit = *handle;
+        _seekers.push_back({
+            .position = unit.GetTransform().Position(),
+            .crowd = unit.crowd.Id().slot,
+            .attackRadius = unit.attackRadius,
+            .alive = unit.Health.Value() > 0,
+        });
+    }
     _search.Find(_seekers, _targets);
-    PrefetchedWalk(
-        _units.size(),
-        [&](std::size_t i) {
-            if (!_seekers[i].alive) {
-                return;
-            }
-            const int target = _targets[i];
-            CUnitInfo& unit = *_units[i];
-            unit.target = target == TargetSearch::None ? UnitHandle() : _units[static_cast<std::size_t>(target)];
-            if (unit.target) {
-                unit.target->distance =
-                    TargetSearch::Distance(_seekers[i].position, unit.target->GetTransform().Position());
-            }
-        },
-        PrefetchStep{6, [&](std::size_t i) { PrefetchTarget(_units[i], 0, sizeof(CUnitInfo), Intent::Write); }});
+    for (std::size_t i = 0; i < _units.size(); ++i) {
+        if (!_seekers[i].alive) {
+            continue;
+        }
+        const int target = _targets[i];
+        CUnitInfo& unit = *_units[i];
+        unit.target = target == TargetSearch::None ? UnitHandle() : _units[static_cast<std::size_t>(target)];
+        if (unit.target) {
+            unit.target->distance =
+                TargetSearch::Distance(_seekers[i].position, unit.target->GetTransform().Position());
+        }
+    }
 }
 
 void CSUnitsInteraction::HandleRotations(const UnitHandle& unit) const {

@@ -31,17 +31,9 @@ void ColliderSet::Remove(Collider& collider) {
 
 const std::vector<PlacedCollider>& ColliderSet::All() {
     const bool relayer = LayersMoved();
-    // The colliders and their transforms lie all over memory: their loads start a few colliders ahead.
-    PrefetchedWalk(
-        _colliders.size(), [&](std::size_t i) { CatchUp(_colliders[i], relayer); },
-        PrefetchStep{12, [&](std::size_t i) { PrefetchSlot(_colliders[i].collider); }},
-        PrefetchStep{
-            6, [&](std::size_t i) { PrefetchTarget(_colliders[i].collider, 0, sizeof(Collider), Intent::Write); }},
-        PrefetchStep{3, [&](std::size_t i) {
-                         if (const Collider* collider = _colliders[i].collider.Get()) {
-                             collider->GetTransform().PrefetchPose();
-                         }
-                     }});
+    for (PlacedCollider& placed : _colliders) {
+        CatchUp(placed, relayer);
+    }
     _layerChangesSeen = SceneObject::LayerChanges();
     return _colliders;
 }
