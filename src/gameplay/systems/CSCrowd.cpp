@@ -348,13 +348,15 @@ void CSCrowd::RecalculateUnitsPosition(CrowdHandle crowd) {
         return;
     }
     crowd->offsetTween.Kill();
-    crowd->offsetTween = Tweens::To(
-        Handle<Object>(crowd), [crowd] { return crowd->zOffset; },
-        [this, crowd](float value) {
-            crowd->zOffset = value;
-            crowd->InfoScreenPosition.SetValue(GetCrowdScreen(*crowd));
-        },
-        offset, FormationSeconds);
+    // The step reaches this system as well as the crowd, so the tween ends with either.
+    const auto setOffset = [this, crowd](float value) {
+        crowd->zOffset = value;
+        crowd->InfoScreenPosition.SetValue(GetCrowdScreen(*crowd));
+    };
+    crowd->offsetTween =
+        Tweens::To(
+            Handle<Object>(crowd), [crowd] { return crowd->zOffset; }, setOffset, offset, FormationSeconds)
+            .AddTo(*this);
     crowd->circleTween.Kill();
     if (crowd->boostFx) {
         crowd->circleTween = Tweens::Scale(crowd->boostFx, Vec3(radius), FormationSeconds);

@@ -111,7 +111,8 @@ void CSInputHandling::LinkCrowdAndInput(Handle<CCrowdInfo> crowd) {
                 camera->SetParent({}, KeepPose::World);
             }
         })
-        .AddTo(crowd->UntilDestroyed());
+        .AddTo(crowd->UntilDestroyed())
+        .AddTo(*this);
     Streams::EveryFrame()
         .Subscribe([this, crowd] {
             if (crowd) {

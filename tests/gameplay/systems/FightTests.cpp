@@ -1,3 +1,4 @@
+#include "engine/core/Lifetime.h"
 #include "engine/core/Random.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/text/WorldText.h"
@@ -101,6 +102,24 @@ TEST(Crowds, UnitsStandOnRingsAndTheBodyFollowsTheirCount) {
     EXPECT_NEAR(glm::distance(at(7), Vec3(0, 0, 2)), 0, 1e-4);
     EXPECT_NEAR(glm::distance(at(8), Vec3(0, 0, -2)), 0, 1e-4);
     EXPECT_EQ(CSCrowd::GetAllCirclesCapacity(3, 6), 43);
+}
+
+TEST(Crowds, AFormationUnderWayEndsWithItsSystem) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    game.engine.Seconds(1);
+    for (int count = 0; count < 4; ++count) {
+        player->Units.Add(Instantiate(player->Units[1]));
+    }
+    game.engine.Frame();
+    const float offset = player->zOffset;
+
+    DestroyImmediate(Scene::Current().FindComponent<CSCrowd>());
+    game.engine.Seconds(1);
+
+    EXPECT_FALSE(player->offsetTween.IsActive());
+    EXPECT_EQ(player->zOffset, offset);
 }
 
 TEST(Crowds, AUnitAtNoHealthLeavesDiesAndIsRemoved) {

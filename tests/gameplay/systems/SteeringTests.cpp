@@ -1,3 +1,4 @@
+#include "engine/core/Lifetime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -5,6 +6,7 @@
 #include "gameplay/components/CBotCrowdInfo.h"
 #include "gameplay/components/CSpawnPoint.h"
 #include "gameplay/components/CUnitInfo.h"
+#include "gameplay/systems/CSInputHandling.h"
 #include "shell/managers/MCamera.h"
 
 #include <gmock/gmock.h>
@@ -114,6 +116,19 @@ TEST(Camera, TheFieldOfViewWidensWithThePlayersCountUpToItsLimit) {
     Resize(player, 45);
     game.engine.Seconds(1);
     EXPECT_NEAR(camera->FieldOfView(), 70, 1e-3);
+}
+
+TEST(Camera, ThePlayersDeathNoLongerReachesAnInputSystemThatIsGone) {
+    GameplayFixture game;
+    game.Load(0);
+    const Handle<Transform> camera = game.Get<Vantoru::Pellworth::AppManagers::MCamera>()->CamT();
+    const auto player = game.Player();
+
+    DestroyImmediate(Scene::Current().FindComponent<Vantoru::Corvane::Systems::CSInputHandling>());
+    game.engine.Frame();
+    player->CrowdDied.Execute();
+
+    EXPECT_EQ(camera->Parent(), Handle<Transform>(player->GetTransform()));
 }
 
 TEST(Camera, RidesWithEachLevelsPlayerOutlivesTheLevelAndGoesBackWhenTheRoundFinishes) {
