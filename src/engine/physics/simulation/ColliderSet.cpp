@@ -8,6 +8,46 @@
 
 namespace Engine {
 
+namespace {
+
+// The colliders, and the transforms that they follow, lie all over memory, and the catch-up walk would wait for
+// each in turn. It starts loading them a few colliders ahead instead, so that the waits overlap: the handle's slot
+// first, then the collider, which needs the slot, then its transform, which needs the collider. Of the walks over
+// many objects this is the one where looking ahead showed in the benchmarks (the pooled physics step).
+constexpr std::size_t SlotAhead = 12;
+constexpr std::size_t ColliderAhead = 6;
+constexpr std::size_t TransformAhead = 3;
+constexpr std::size_t CacheLine = 64;
+
+/// Starts loading the lines of `bytes` from `address` for writing, and goes on at once; nothing is read.
+void Prefetch(const void* address, std::size_t bytes) {
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
+        const char* line = static_cast<const char*>(address) + offset;
+        __builtin_prefetch(line, 1);
+        // Without an effect that the compiler must keep, it may drop the prefetch along with the loop.
+        asm volatile("" : : "r"(line));
+    }
+}
+
+void LoadAhead(const std::vector<PlacedCollider>& colliders, std::size_t i) {
+    const std::size_t count = colliders.size();
+    if (i + SlotAhead < count) {
+        Prefetch(&Detail::Slots[colliders[i + SlotAhead].collider.Id().slot], sizeof(Detail::Slot));
+    }
+    if (i + ColliderAhead < count) {
+        if (const Object* collider = Detail::Find(colliders[i + ColliderAhead].collider.Id())) {
+            Prefetch(collider, sizeof(Collider));
+        }
+    }
+    if (i + TransformAhead < count) {
+        if (const Collider* collider = colliders[i + TransformAhead].collider.Get()) {
+            Prefetch(&collider->GetTransform(), sizeof(Transform));
+        }
+    }
+}
+
+} // namespace
+
 ColliderSet& ColliderSet::Current() {
     return RunState<ColliderSet>();
 }
@@ -31,8 +71,9 @@ void ColliderSet::Remove(Collider& collider) {
 
 const std::vector<PlacedCollider>& ColliderSet::All() {
     const bool relayer = LayersMoved();
-    for (PlacedCollider& placed : _colliders) {
-        CatchUp(placed, relayer);
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        LoadAhead(_colliders, i);
+        CatchUp(_colliders[i], relayer);
     }
     _layerChangesSeen = SceneObject::LayerChanges();
     return _colliders;
