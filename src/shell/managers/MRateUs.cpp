@@ -24,8 +24,8 @@ Task<> MRateUs::ManagerInitialization() {
         AbortRegistration();
         co_return;
     }
-    RateUs.Subscribe([this] { OnRateUs(); }).AddTo(_lifetimeDisposables);
-    RateUsCheck.Subscribe([this] { CheckForRateUs(); }).AddTo(_lifetimeDisposables);
+    RateUs.Subscribe([this] { OnRateUs(); }).AddTo(LifetimeDisposables);
+    RateUsCheck.Subscribe([this] { CheckForRateUs(); }).AddTo(LifetimeDisposables);
 }
 
 void MRateUs::CheckForRateUs() {
