@@ -113,6 +113,20 @@ TEST_F(Round, TheResultScreenComesThreeSecondsAfterAWinAndOneAndAHalfAfterALoss)
     EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Complete", 1), Event("Start", 2), Event("Fail", 2)));
 }
 
+TEST_F(Round, LeavingARoundDuringItsWaitDropsItsResultScreen) {
+    Play();
+    Get<MGame>()->WinConditionReached.Execute();
+    engine.Seconds(0.5);
+    // As the developer panel's level buttons do.
+    [[maybe_unused]] const Engine::Task<> leaving = Get<MGame>()->OpenLobby(false);
+    engine.Seconds(MGame::WinScreenDelay + 2);
+
+    EXPECT_FALSE(Shown<Gui::WinScreen>());
+    EXPECT_TRUE(Settled(Shown<Gui::LobbyScreen>()));
+    EXPECT_EQ(ProgressNow(), (Progress{.level = 0, .money = 0, .roundsPlayed = 1, .winsInARow = 0, .losesInARow = 0}));
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1)));
+}
+
 TEST_F(Round, WithTheLevelBehindTheLobbyPlayStartsAtOnceOnThatLevel) {
     const auto level = Get<AppManagers::MWorld>()->CurrentLevel.Value();
     int reloads = 0;

@@ -74,21 +74,21 @@ Task<> MGame::LaunchRound() {
 }
 
 void MGame::BindWin() {
-    WinConditionReached.First()
-        .Subscribe([this] { [[maybe_unused]] const Task<> ending = EndRound(true); })
-        .AddTo(_roundDisposables);
+    WinConditionReached.First().Subscribe([this] { EndRound(true); }).AddTo(_roundDisposables);
 }
 
 void MGame::BindLose() {
-    LoseConditionReached.First()
-        .Subscribe([this] { [[maybe_unused]] const Task<> ending = EndRound(false); })
-        .AddTo(_roundDisposables);
+    LoseConditionReached.First().Subscribe([this] { EndRound(false); }).AddTo(_roundDisposables);
 }
 
-Task<> MGame::EndRound(bool victory) {
+void MGame::EndRound(bool victory) {
     _roundDisposables.Clear();
     Vibrations::PlayVibration(victory ? VibrationsTypes::RoundWin : VibrationsTypes::RoundLose);
-    co_await FinishGameplay(victory);
+    // The wait is the round's last part: leaving the round, or starting another, ends it without its result.
+    FinishGameplay(victory).Then([this, victory] { ShowResult(victory); }).AddTo(_roundDisposables);
+}
+
+void MGame::ShowResult(bool victory) {
     const int level = _data->Level.Value();
     if (victory) {
         _gui->GuiManager.Value()->Show<WinScreen>(DisplayMode::Screen);
