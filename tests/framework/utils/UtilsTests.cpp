@@ -1,4 +1,5 @@
 #include "engine/core/Lifetime.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/materials/Material.h"
 #include "framework/utils/Int2.h"
@@ -84,6 +85,21 @@ TEST(Utils, ConsentCountsOnlyWhenItIsStoredAsOne) {
     EXPECT_EQ(Preferences::Current().GetInt("GDPRConsent"), 0);
     Preferences::Current().DeleteAll();
     EXPECT_FALSE(Utils::App::GdprConsent());
+}
+
+TEST(Utils, RandomStringsComeFromTheClockAndLeaveTheGamesSequenceAlone) {
+    Harness engine;
+    Random::Seed(7);
+    const std::vector<int> game{Random::Range(0, 1000), Random::Range(0, 1000), Random::Range(0, 1000)};
+
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2; ++i) {
+        Random::Seed(7);
+        texts.push_back(Utils::String::RandomString(16));
+        EXPECT_EQ((std::vector{Random::Range(0, 1000), Random::Range(0, 1000), Random::Range(0, 1000)}), game);
+    }
+    EXPECT_NE(texts[0], texts[1]) << "the game's seed does not choose them";
+    EXPECT_THAT(texts[0], MatchesRegex("[A-Z0-9]{16}"));
 }
 
 TEST(Utils, UnixTimestampsAreWholeMillisecondsOfUniversalTime) {
