@@ -9,7 +9,6 @@
 #include "screens/WinScreen.h"
 #include "shell/app/AppParameters.h"
 #include "shell/managers/MData.h"
-#include "shell/managers/MDynamicDifficulty.h"
 #include "shell/managers/MGame.h"
 #include "shell/managers/MWorld.h"
 
@@ -29,6 +28,11 @@ struct Progress {
     int level, money, roundsPlayed, winsInARow, losesInARow;
     bool operator==(const Progress&) const = default;
 };
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << fmt::format("level {}, money {}, rounds {}, wins in a row {}, losses in a row {}", progress.level,
+                        progress.money, progress.roundsPlayed, progress.winsInARow, progress.losesInARow);
+}
 
 Progress ProgressNow() {
     const Engine::Handle<MData> data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
@@ -220,7 +224,6 @@ TEST_F(Streaks, CountOnlyPastTheFirstRoundsAndStartAgainAtTheirThreshold) {
         "type": "DynamicDifficultyConfig", "matchesCoundStartAfter": 1,
         "winsInARowToIncreaseDifficulty": 3, "losesInARowToDecreaseDifficulty": 2 })");
     StartUp();
-    const Engine::Handle<AppManagers::MDynamicDifficulty> streaks = Get<AppManagers::MDynamicDifficulty>();
     struct Step {
         bool won;
         Progress after;
@@ -234,12 +237,14 @@ TEST_F(Streaks, CountOnlyPastTheFirstRoundsAndStartAgainAtTheirThreshold) {
         {true, {.level = 0, .money = 0, .roundsPlayed = 6, .winsInARow = 0, .losesInARow = 0}},
         {false, {.level = 0, .money = 0, .roundsPlayed = 7, .winsInARow = 0, .losesInARow = 1}},
         {false, {.level = 0, .money = 0, .roundsPlayed = 8, .winsInARow = 0, .losesInARow = 0}},
+        {false, {.level = 0, .money = 0, .roundsPlayed = 9, .winsInARow = 0, .losesInARow = 1}},
     };
     for (const Step& step : steps) {
         Get<MGame>()->OnRoundFinished.Execute(step.won);
         EXPECT_EQ(ProgressNow(), step.after) << "round " << step.after.roundsPlayed;
     }
-    EXPECT_TRUE(streaks);
+    Restart();
+    EXPECT_EQ(ProgressNow(), steps.back().after) << "saved as they change";
 }
 
 } // namespace

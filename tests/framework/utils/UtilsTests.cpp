@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
 using namespace Engine;
 using namespace Tarnwick::Common;
 using namespace Tarnwick::Common::Misc;
@@ -109,7 +112,21 @@ TEST(Utils, UnixTimestampsAreWholeMillisecondsOfUniversalTime) {
         Utils::Time::ConvertDateTimeToUnixTimestamp({oneAndAHalf.ticks + DateTime::Ticks(9999), oneAndAHalf.kind}),
         1500);
     EXPECT_EQ(Utils::Time::UnixTimestampToDateTime("1500"), oneAndAHalf);
-    EXPECT_NEAR(Utils::Time::SecondsNow(), std::chrono::duration<double>(DateTime::Now().ticks).count(), 1);
+}
+
+TEST(Utils, SecondsNowCountsFromTheFirstDayOfYearOneToTheLocalTime) {
+    // A zone five and a half hours ahead of universal time, whatever the machine's own.
+    const char* const zone = std::getenv("TZ");
+    const std::optional<std::string> machineZone = zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "<+0530>-5:30", 1);
+    constexpr double YearOneToUnixEpoch = 62'135'596'800;
+    constexpr double ZoneAhead = 5.5 * 3600;
+    const auto sinceUnixEpoch = std::chrono::system_clock::now().time_since_epoch();
+
+    EXPECT_NEAR(Utils::Time::SecondsNow(),
+                YearOneToUnixEpoch + ZoneAhead + std::chrono::duration<double>(sinceUnixEpoch).count(), 1);
+    machineZone ? setenv("TZ", machineZone->c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST(Utils, GroundDistancesAndProjections) {
