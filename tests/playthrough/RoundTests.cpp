@@ -94,19 +94,23 @@ TEST_F(Round, OnlyTheFirstSignalOfARoundCounts) {
     EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Fail", 1)));
 }
 
-TEST_F(Round, TheResultScreenComesThreeSecondsAfterAWinAndOneAndAHalfAfterALoss) {
+TEST_F(Round, ARoundEndsWithItsVibrationAndItsResultScreenThreeSecondsAfterAWinAndOneAndAHalfAfterALoss) {
     struct Case {
         bool win;
+        FakeDevice::Vibration vibration;
         double delay;
         std::function<bool()> shown;
     };
+    // The shipped vibrations of a win and of a loss.
     const Case cases[] = {
-        {true, MGame::WinScreenDelay, [] { return static_cast<bool>(Shown<Gui::WinScreen>()); }},
-        {false, MGame::FailScreenDelay, [] { return static_cast<bool>(Shown<Gui::FailScreen>()); }},
+        {true, {120, 160}, MGame::WinScreenDelay, [] { return static_cast<bool>(Shown<Gui::WinScreen>()); }},
+        {false, {250, 220}, MGame::FailScreenDelay, [] { return static_cast<bool>(Shown<Gui::FailScreen>()); }},
     };
-    for (const auto& [win, delay, shown] : cases) {
+    for (const auto& [win, vibration, delay, shown] : cases) {
         Play();
+        engine.Device().vibrations.clear();
         win ? Get<MGame>()->WinConditionReached.Execute() : Get<MGame>()->LoseConditionReached.Execute();
+        EXPECT_THAT(engine.Device().vibrations, ElementsAre(vibration)) << delay;
         engine.Seconds(delay - 0.1);
         EXPECT_FALSE(shown()) << delay;
         engine.Seconds(0.2);
