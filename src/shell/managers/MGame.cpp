@@ -45,10 +45,9 @@ Task<> MGame::ManagerInitialization() {
     _config = co_await ResolveAsync<MConfig>();
     _rateUs = co_await ResolveAsync<MRateUs>();
     _gui = co_await Tarnwick::Common::Modules::All().ResolveAsync<CGUI>();
-    if (!_mWorld || !_data || !_config || !_rateUs) {
-        LogError("[MGame] Couldn't initialize without the level, the player's data, the configuration and rate-us");
-        AbortRegistration();
-    }
+    AbortUnlessResolved(
+        "[MGame] Couldn't initialize without the level, the player's data, the configuration and rate-us", _mWorld,
+        _data, _config, _rateUs);
 }
 
 Task<> MGame::LaunchRound() {

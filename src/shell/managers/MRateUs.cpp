@@ -19,9 +19,8 @@ Task<> MRateUs::ManagerInitialization() {
     _data = co_await ResolveAsync<MData>();
     _config = co_await ResolveAsync<MConfig>();
     _guiManager = co_await Tarnwick::Common::Modules::All().ResolveAsync<Vantoru::Gui::CGUI>();
-    if (!_data || !_config) {
-        LogError("[MRateUs] Couldn't initialize without the player's data and the configuration");
-        AbortRegistration();
+    if (!AbortUnlessResolved("[MRateUs] Couldn't initialize without the player's data and the configuration", _data,
+                             _config)) {
         co_return;
     }
     RateUs.Subscribe([this] { OnRateUs(); }).AddTo(LifetimeDisposables);
