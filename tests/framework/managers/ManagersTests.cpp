@@ -191,6 +191,21 @@ TEST(Managers, ADeclaredLifecycleCallbackIsReportedAndStaysInForce) {
     EXPECT_FALSE(Managers::Resolve<Meddling>());
 }
 
+TEST(Managers, ComeAndGoWithoutAWordOnceTheRegistryHasGone) {
+    Harness engine;
+    const auto plain = engine.Add<Plain>();
+    DestroyImmediate(ManagersContainer::Instance()->Owner());
+    engine.TakeLog();
+
+    plain->SetEnabled(false);
+    plain->SetEnabled(true);
+    plain->ForceRegistration();
+    engine.Add<Slow>();
+    engine.Seconds(6);
+    DestroyImmediate(plain->Owner());
+    EXPECT_THAT(engine.TakeLog(), IsEmpty());
+}
+
 TEST(Singleton, IsFoundOrCreatedAndAnswersNothingOnceDestroyed) {
     Harness engine;
     const auto placed = engine.Add<ManagersContainer>();
