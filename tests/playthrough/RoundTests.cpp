@@ -1,3 +1,4 @@
+#include "engine/core/Lifetime.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "gui/core/stack/CGUI.h"
@@ -132,6 +133,17 @@ TEST_F(Round, LeavingARoundDuringItsWaitDropsItsResultScreen) {
     EXPECT_FALSE(Shown<Gui::WinScreen>());
     EXPECT_TRUE(Settled(Shown<Gui::LobbyScreen>()));
     EXPECT_EQ(ProgressNow(), (Progress{.level = 0, .money = 0, .roundsPlayed = 1, .winsInARow = 0, .losesInARow = 0}));
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1)));
+}
+
+TEST_F(Round, TheWaitForTheResultEndsWithTheRoundFlow) {
+    Play();
+    Get<MGame>()->WinConditionReached.Execute();
+    engine.Seconds(0.5);
+    Engine::DestroyImmediate(Get<MGame>()->Owner());
+    engine.Seconds(MGame::WinScreenDelay + 1);
+
+    EXPECT_FALSE(Shown<Gui::WinScreen>());
     EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1)));
 }
 
