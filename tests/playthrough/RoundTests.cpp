@@ -1,3 +1,4 @@
+#include "engine/core/Lifetime.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "gui/core/stack/CGUI.h"
@@ -9,7 +10,6 @@
 #include "screens/WinScreen.h"
 #include "shell/app/AppParameters.h"
 #include "shell/managers/MData.h"
-#include "shell/managers/MDynamicDifficulty.h"
 #include "shell/managers/MGame.h"
 #include "shell/managers/MWorld.h"
 
@@ -29,6 +29,11 @@ struct Progress {
     int level, money, roundsPlayed, winsInARow, losesInARow;
     bool operator==(const Progress&) const = default;
 };
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << fmt::format("level {}, money {}, rounds {}, wins in a row {}, losses in a row {}", progress.level,
+                        progress.money, progress.roundsPlayed, progress.winsInARow, progress.losesInARow);
+}
 
 Progress ProgressNow() {
     const Engine::Handle<MData> data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
@@ -90,19 +95,23 @@ TEST_F(Round, OnlyTheFirstSignalOfARoundCounts) {
     EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Fail", 1)));
 }
 
-TEST_F(Round, TheResultScreenComesThreeSecondsAfterAWinAndOneAndAHalfAfterALoss) {
+TEST_F(Round, ARoundEndsWithItsVibrationAndItsResultScreenThreeSecondsAfterAWinAndOneAndAHalfAfterALoss) {
     struct Case {
         bool win;
+        FakeDevice::Vibration vibration;
         double delay;
         std::function<bool()> shown;
     };
+    // The shipped vibrations of a win and of a loss.
     const Case cases[] = {
-        {true, MGame::WinScreenDelay, [] { return static_cast<bool>(Shown<Gui::WinScreen>()); }},
-        {false, MGame::FailScreenDelay, [] { return static_cast<bool>(Shown<Gui::FailScreen>()); }},
+        {true, {120, 160}, MGame::WinScreenDelay, [] { return static_cast<bool>(Shown<Gui::WinScreen>()); }},
+        {false, {250, 220}, MGame::FailScreenDelay, [] { return static_cast<bool>(Shown<Gui::FailScreen>()); }},
     };
-    for (const auto& [win, delay, shown] : cases) {
+    for (const auto& [win, vibration, delay, shown] : cases) {
         Play();
+        engine.Device().vibrations.clear();
         win ? Get<MGame>()->WinConditionReached.Execute() : Get<MGame>()->LoseConditionReached.Execute();
+        EXPECT_THAT(engine.Device().vibrations, ElementsAre(vibration)) << delay;
         engine.Seconds(delay - 0.1);
         EXPECT_FALSE(shown()) << delay;
         engine.Seconds(0.2);
@@ -111,6 +120,31 @@ TEST_F(Round, TheResultScreenComesThreeSecondsAfterAWinAndOneAndAHalfAfterALoss)
         Continue();
     }
     EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1), Event("Complete", 1), Event("Start", 2), Event("Fail", 2)));
+}
+
+TEST_F(Round, LeavingARoundDuringItsWaitDropsItsResultScreen) {
+    Play();
+    Get<MGame>()->WinConditionReached.Execute();
+    engine.Seconds(0.5);
+    // As the developer panel's level buttons do.
+    [[maybe_unused]] const Engine::Task<> leaving = Get<MGame>()->OpenLobby(false);
+    engine.Seconds(MGame::WinScreenDelay + 2);
+
+    EXPECT_FALSE(Shown<Gui::WinScreen>());
+    EXPECT_TRUE(Settled(Shown<Gui::LobbyScreen>()));
+    EXPECT_EQ(ProgressNow(), (Progress{.level = 0, .money = 0, .roundsPlayed = 1, .winsInARow = 0, .losesInARow = 0}));
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1)));
+}
+
+TEST_F(Round, TheWaitForTheResultEndsWithTheRoundFlow) {
+    Play();
+    Get<MGame>()->WinConditionReached.Execute();
+    engine.Seconds(0.5);
+    Engine::DestroyImmediate(Get<MGame>()->Owner());
+    engine.Seconds(MGame::WinScreenDelay + 1);
+
+    EXPECT_FALSE(Shown<Gui::WinScreen>());
+    EXPECT_THAT(Analytics(), ElementsAre(Event("Start", 1)));
 }
 
 TEST_F(Round, WithTheLevelBehindTheLobbyPlayStartsAtOnceOnThatLevel) {
@@ -206,7 +240,6 @@ TEST_F(Streaks, CountOnlyPastTheFirstRoundsAndStartAgainAtTheirThreshold) {
         "type": "DynamicDifficultyConfig", "matchesCoundStartAfter": 1,
         "winsInARowToIncreaseDifficulty": 3, "losesInARowToDecreaseDifficulty": 2 })");
     StartUp();
-    const Engine::Handle<AppManagers::MDynamicDifficulty> streaks = Get<AppManagers::MDynamicDifficulty>();
     struct Step {
         bool won;
         Progress after;
@@ -220,12 +253,14 @@ TEST_F(Streaks, CountOnlyPastTheFirstRoundsAndStartAgainAtTheirThreshold) {
         {true, {.level = 0, .money = 0, .roundsPlayed = 6, .winsInARow = 0, .losesInARow = 0}},
         {false, {.level = 0, .money = 0, .roundsPlayed = 7, .winsInARow = 0, .losesInARow = 1}},
         {false, {.level = 0, .money = 0, .roundsPlayed = 8, .winsInARow = 0, .losesInARow = 0}},
+        {false, {.level = 0, .money = 0, .roundsPlayed = 9, .winsInARow = 0, .losesInARow = 1}},
     };
     for (const Step& step : steps) {
         Get<MGame>()->OnRoundFinished.Execute(step.won);
         EXPECT_EQ(ProgressNow(), step.after) << "round " << step.after.roundsPlayed;
     }
-    EXPECT_TRUE(streaks);
+    Restart();
+    EXPECT_EQ(ProgressNow(), steps.back().after) << "saved as they change";
 }
 
 } // namespace

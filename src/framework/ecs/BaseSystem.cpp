@@ -18,7 +18,7 @@ void BaseSystem::RegisterAutomatically() {
         if (type->IsAbstract() || !type->IsA(StaticType()) || !type->HasAttribute<Core::RegisterAutomatically>()) {
             continue;
         }
-        const Handle<SystemsContainer> container = SystemsContainer::Instance();
+        const Handle<SystemsContainer> container = SystemsContainer::Existing();
         if (!container) {
             return;
         }
@@ -45,7 +45,7 @@ void BaseSystem::Reset() {
 void BaseSystem::WhenCreated() {
     _initialized.SetValue(false);
     _tags = CollectListed(Type(), &SystemTags::Tags);
-    if (const Handle<SystemsContainer> container = SystemsContainer::Instance()) {
+    if (const Handle<SystemsContainer> container = SystemsContainer::Existing()) {
         container->AddSystemToCatalog(this, Type());
     }
 }
@@ -86,8 +86,8 @@ void BaseSystem::WhenDisabled() {
 }
 
 void BaseSystem::WhenDestroyed() {
-    if (!SystemsContainer::IsShuttingDown()) {
-        SystemsContainer::Instance()->RemoveSystemFromCatalog(Type());
+    if (const Handle<SystemsContainer> container = SystemsContainer::Existing()) {
+        container->RemoveSystemFromCatalog(Type());
     }
 }
 
@@ -102,7 +102,7 @@ Task<> BaseSystem::Initialization(CancellationToken token) {
 
 void BaseSystem::CheckForDependentSystems() const {
     for (const TypeInfo* required : CollectListed(Type(), &RequireAnotherSystems::RequiredSystems)) {
-        const Handle<SystemsContainer> container = SystemsContainer::Instance();
+        const Handle<SystemsContainer> container = SystemsContainer::Existing();
         if (container && !container->CheckIfSystemEnabled(*required)) {
             LogError(fmt::format("Missing required system! EntitySystem = {}; requiredSystem = {}", Type().FullName(),
                                  required->FullName()));

@@ -20,7 +20,8 @@ protected:
 
     void OnEntityRegistered(Handle<Entity> entity) override {
         const Handle<T> component = entity->EComponent<T>();
-        OnComponentRegistered(component);
+        // Reported here, so that the component is held as its entity is, whatever the callback did.
+        Log::Guard([&] { OnComponentRegistered(component); }, this);
         if (component && IsActiveAndEnabled()) {
             _affectedComponents.Add(component);
         }

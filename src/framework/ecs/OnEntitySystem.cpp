@@ -71,7 +71,7 @@ void OnEntitySystem::TakePresentEntities(const CancellationToken& token) {
     for (const Handle<Entity> entity : _affectedEntities.ToVector()) {
         if (Wants(entity)) {
             _entitiesDisposables.Add(entity, {});
-            OnEntityRegistered(entity);
+            AnnounceRegistered(entity);
             token.ThrowIfCancelled();
         } else {
             _affectedEntities.Remove(entity);
@@ -89,7 +89,7 @@ void OnEntitySystem::Reconsider(Handle<Entity> entity) {
 }
 
 void OnEntitySystem::RegisterEntity(Handle<Entity> entity) {
-    Log::Guard([&] { OnEntityRegistered(entity); }, this);
+    AnnounceRegistered(entity);
     if (_entitiesDisposables.Contains(entity)) {
         _affectedEntities.Add(entity);
         // It holds an entry already, so only a change during the callback can matter.
@@ -97,6 +97,12 @@ void OnEntitySystem::RegisterEntity(Handle<Entity> entity) {
             UnregisterEntity(entity);
         }
     }
+}
+
+// An error in the callback is reported, and the entity is held all the same: in the snapshot of an initialisation
+// as later, so that the initialisation completes either way.
+void OnEntitySystem::AnnounceRegistered(Handle<Entity> entity) {
+    Log::Guard([&] { OnEntityRegistered(entity); }, this);
 }
 
 void OnEntitySystem::UnregisterEntity(Handle<Entity> entity) {

@@ -34,6 +34,7 @@ private:
     void TakePresentEntities(const CancellationToken& token);
     void Reconsider(Handle<Entity> entity);
     void RegisterEntity(Handle<Entity> entity);
+    void AnnounceRegistered(Handle<Entity> entity);
     void UnregisterEntity(Handle<Entity> entity);
 
     OrderedSet<Handle<Entity>> _affectedEntities;

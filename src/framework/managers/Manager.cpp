@@ -16,7 +16,7 @@ void Manager<>::AbortRegistration() {
 
 void Manager<>::ForceRegistration() {
     _skipRegistrationOnEnable = true;
-    const Handle<ManagersContainer> container = ManagersContainer::Instance();
+    const Handle<ManagersContainer> container = ManagersContainer::Existing();
     if (container && container->Resolve(RegisteredType())) {
         Log::Info("[Manager]: Manager {} is already registered.", RegisteredType().FullName());
     } else {
@@ -36,7 +36,7 @@ void Manager<>::Reset() {
 }
 
 void Manager<>::WhenCreated() {
-    if (const Handle<ManagersContainer> container = ManagersContainer::Instance()) {
+    if (const Handle<ManagersContainer> container = ManagersContainer::Existing()) {
         container->AddManagerToCatalog(Type());
     }
 }
@@ -59,20 +59,20 @@ void Manager<>::WhenDisabled() {
 }
 
 void Manager<>::WhenDestroyed() {
-    if (!ManagersContainer::IsShuttingDown()) {
-        ManagersContainer::Instance()->RemoveManagerFromCatalog(Type());
+    if (const Handle<ManagersContainer> container = ManagersContainer::Existing()) {
+        container->RemoveManagerFromCatalog(Type());
     }
 }
 
 void Manager<>::Register() {
-    if (const Handle<ManagersContainer> container = ManagersContainer::Instance()) {
+    if (const Handle<ManagersContainer> container = ManagersContainer::Existing()) {
         container->RegisterManager(this);
     }
 }
 
 void Manager<>::Unregister() {
-    if (!ManagersContainer::IsShuttingDown()) {
-        ManagersContainer::Instance()->UnregisterManager(this);
+    if (const Handle<ManagersContainer> container = ManagersContainer::Existing()) {
+        container->UnregisterManager(this);
     }
 }
 

@@ -25,6 +25,17 @@ protected:
 
     /// For an initialisation that cannot succeed. The manager stays catalogued, so those who wait for it time out.
     void AbortRegistration();
+    /// For an initialisation that waited for others: true when every one of them came; otherwise logs `error` and
+    /// aborts the registration.
+    template <class... Dependencies>
+    bool AbortUnlessResolved(std::string_view error, const Dependencies&... dependencies) {
+        if ((static_cast<bool>(dependencies) && ...)) {
+            return true;
+        }
+        LogError(error);
+        AbortRegistration();
+        return false;
+    }
     /// Registers now instead of after the initialisation.
     void ForceRegistration();
 

@@ -33,6 +33,10 @@ public:
 
     static bool IsShuttingDown() { return RunState<State>().m_ShuttingDown; }
 
+    /// `Instance`, but empty without a warning once it has shut down: for those who only need to tell it that they
+    /// come or go.
+    static Handle<T> Existing() { return IsShuttingDown() ? Handle<T>() : Instance(); }
+
 protected:
     void WhenApplicationQuits() override { RunState<State>().m_ShuttingDown = true; }
     void WhenDestroyed() override { RunState<State>().m_ShuttingDown = true; }

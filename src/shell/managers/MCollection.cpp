@@ -22,9 +22,8 @@ Task<> MCollection::ManagerInitialization() {
     _config = co_await ResolveAsync<MConfig>();
     _data = co_await ResolveAsync<MData>();
     _guiManager = co_await Tarnwick::Common::Modules::All().ResolveAsync<Vantoru::Gui::CGUI>();
-    if (!_config || !_data) {
-        LogError("[MCollection] Couldn't initialize without the configuration and the player's data");
-        AbortRegistration();
+    if (!AbortUnlessResolved("[MCollection] Couldn't initialize without the configuration and the player's data",
+                             _config, _data)) {
         co_return;
     }
     InitSkins();

@@ -34,9 +34,7 @@ Task<> MColorSchemes::ManagerInitialization() {
         co_return;
     }
     _data = co_await ResolveAsync<MData>();
-    if (!_data) {
-        LogError("[ColorSchemesManager]: couldn't initialize without the player's data");
-        AbortRegistration();
+    if (!AbortUnlessResolved("[ColorSchemesManager]: couldn't initialize without the player's data", _data)) {
         co_return;
     }
     if (_schemesConfig->ForceSpecificScheme()) {

@@ -99,12 +99,17 @@ Task<> MData::ManagerInitialization() {
     BindIntRP(LosesInARow, "LosesInARow", 0);
     BindIntRP(SelectedSkinId, "SelectedSkinId", 0);
 
-    // Without the configuration the lists' lengths are unknown, and the saved ones stay as they are.
-    const Handle<MConfig> config = co_await ResolveAsync<MConfig>();
-    if (config) {
-        BindUpgradeLevels();
-        BindSkinItemsData();
-    }
+    // The lists' lengths come from the configuration, which nobody who waits for the player's data should wait for;
+    // without it the saved lists stay as they are.
+    ResolveAsync<MConfig>()
+        .Then([this] {
+            if (Resolve<MConfig>()) {
+                BindUpgradeLevels();
+                BindSkinItemsData();
+            }
+        })
+        .AddTo(LifetimeDisposables);
+    co_return;
 }
 
 void MData::BindUpgradeLevels() {

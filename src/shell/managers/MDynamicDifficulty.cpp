@@ -35,9 +35,9 @@ Task<> MDynamicDifficulty::ManagerInitialization() {
     }
     _data = co_await ResolveAsync<MData>();
     _game = co_await ResolveAsync<MGame>();
-    if (!_data || !_game) {
-        LogError("[DynamicDifficultyManager]: Couldn't initialize without the player's data and the round flow");
-        AbortRegistration();
+    if (!AbortUnlessResolved(
+            "[DynamicDifficultyManager]: Couldn't initialize without the player's data and the round flow", _data,
+            _game)) {
         co_return;
     }
     _game->OnRoundFinished.Subscribe([this](bool won) { AdjustDifficulty(won); }).AddTo(LifetimeDisposables);

@@ -45,10 +45,9 @@ Task<> MGame::ManagerInitialization() {
     _config = co_await ResolveAsync<MConfig>();
     _rateUs = co_await ResolveAsync<MRateUs>();
     _gui = co_await Tarnwick::Common::Modules::All().ResolveAsync<CGUI>();
-    if (!_mWorld || !_data || !_config || !_rateUs) {
-        LogError("[MGame] Couldn't initialize without the level, the player's data, the configuration and rate-us");
-        AbortRegistration();
-    }
+    AbortUnlessResolved(
+        "[MGame] Couldn't initialize without the level, the player's data, the configuration and rate-us", _mWorld,
+        _data, _config, _rateUs);
 }
 
 Task<> MGame::LaunchRound() {
@@ -74,21 +73,21 @@ Task<> MGame::LaunchRound() {
 }
 
 void MGame::BindWin() {
-    WinConditionReached.First()
-        .Subscribe([this] { [[maybe_unused]] const Task<> ending = EndRound(true); })
-        .AddTo(_roundDisposables);
+    WinConditionReached.First().Subscribe([this] { EndRound(true); }).AddTo(_roundDisposables);
 }
 
 void MGame::BindLose() {
-    LoseConditionReached.First()
-        .Subscribe([this] { [[maybe_unused]] const Task<> ending = EndRound(false); })
-        .AddTo(_roundDisposables);
+    LoseConditionReached.First().Subscribe([this] { EndRound(false); }).AddTo(_roundDisposables);
 }
 
-Task<> MGame::EndRound(bool victory) {
+void MGame::EndRound(bool victory) {
     _roundDisposables.Clear();
     Vibrations::PlayVibration(victory ? VibrationsTypes::RoundWin : VibrationsTypes::RoundLose);
-    co_await FinishGameplay(victory);
+    // The wait is the round's last part: leaving the round, or starting another, ends it without its result.
+    FinishGameplay(victory).Then([this, victory] { ShowResult(victory); }).AddTo(_roundDisposables);
+}
+
+void MGame::ShowResult(bool victory) {
     const int level = _data->Level.Value();
     if (victory) {
         _gui->GuiManager.Value()->Show<WinScreen>(DisplayMode::Screen);

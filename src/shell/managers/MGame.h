@@ -44,7 +44,8 @@ public:
 private:
     Task<> ManagerInitialization() override;
 
-    Task<> EndRound(bool victory);
+    void EndRound(bool victory);
+    void ShowResult(bool victory);
     void BindWin();
     void BindLose();
     Task<> StartGameplay() { co_return; }

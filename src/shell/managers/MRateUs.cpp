@@ -19,13 +19,12 @@ Task<> MRateUs::ManagerInitialization() {
     _data = co_await ResolveAsync<MData>();
     _config = co_await ResolveAsync<MConfig>();
     _guiManager = co_await Tarnwick::Common::Modules::All().ResolveAsync<Vantoru::Gui::CGUI>();
-    if (!_data || !_config) {
-        LogError("[MRateUs] Couldn't initialize without the player's data and the configuration");
-        AbortRegistration();
+    if (!AbortUnlessResolved("[MRateUs] Couldn't initialize without the player's data and the configuration", _data,
+                             _config)) {
         co_return;
     }
-    RateUs.Subscribe([this] { OnRateUs(); }).AddTo(_lifetimeDisposables);
-    RateUsCheck.Subscribe([this] { CheckForRateUs(); }).AddTo(_lifetimeDisposables);
+    RateUs.Subscribe([this] { OnRateUs(); }).AddTo(LifetimeDisposables);
+    RateUsCheck.Subscribe([this] { CheckForRateUs(); }).AddTo(LifetimeDisposables);
 }
 
 void MRateUs::CheckForRateUs() {

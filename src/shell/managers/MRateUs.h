@@ -33,8 +33,6 @@ private:
     Handle<MData> _data;
     Handle<MConfig> _config;
     std::shared_ptr<Vantoru::Gui::CGUI> _guiManager;
-    /// The two command bindings; kept when the manager is disabled, so a second enable binds them again.
-    CompositeDisposable _lifetimeDisposables;
 };
 
 } // namespace Vantoru::Pellworth::AppManagers

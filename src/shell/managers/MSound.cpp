@@ -44,9 +44,7 @@ Task<> MSound::ManagerInitialization() {
         .AddTo(LifetimeDisposables);
 
     const Handle<MData> data = co_await ResolveAsync<MData>();
-    if (!data) {
-        LogError("[SoundManager]: Couldn't initialize without the player's data");
-        AbortRegistration();
+    if (!AbortUnlessResolved("[SoundManager]: Couldn't initialize without the player's data", data)) {
         co_return;
     }
     data->SoundEnabled

@@ -33,9 +33,7 @@ Task<> MVibrations::ManagerInitialization() {
         co_return;
     }
     const Handle<MData> data = co_await ResolveAsync<MData>();
-    if (!data) {
-        LogError("[Vibrations] Couldn't initialize without the player's data");
-        AbortRegistration();
+    if (!AbortUnlessResolved("[Vibrations] Couldn't initialize without the player's data", data)) {
         co_return;
     }
     data->VibrationEnabled.Subscribe([this](bool enabled) { VibrationsEnabled.SetValue(enabled); })

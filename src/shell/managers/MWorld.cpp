@@ -39,9 +39,8 @@ Task<> MWorld::ManagerInitialization() {
     LevelLoaded.SetValue(false);
     _data = co_await ResolveAsync<MData>();
     _config = co_await ResolveAsync<MConfig>();
-    if (!_data || !_config) {
-        LogError("[MWorld] Couldn't initialize without the player's data and the configuration");
-        AbortRegistration();
+    if (!AbortUnlessResolved("[MWorld] Couldn't initialize without the player's data and the configuration", _data,
+                             _config)) {
         co_return;
     }
     _levelsConfig = _config->Levels();

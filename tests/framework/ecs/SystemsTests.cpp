@@ -78,6 +78,16 @@ class Meddling : public BaseSystem {
 };
 ENGINE_DESCRIBE(Meddling, BaseSystem, "Test.Meddling") {}
 
+/// Takes every body, and stumbles over each as it takes it.
+class Stumbling : public OnComponentSystem<CBody> {
+    ENGINE_TYPE(Stumbling);
+
+    void OnComponentRegistered(Handle<CBody> body) override {
+        throw std::runtime_error("stumbled over " + body->Owner().Name());
+    }
+};
+ENGINE_DESCRIBE(Stumbling, OnEntitySystem, "Test.Stumbling") {}
+
 struct Ecs : Test {
     static void RegisterTypes(TypeRegistry& types) {
         Tarnwick::Common::RegisterTypes(types);
@@ -166,6 +176,36 @@ TEST_F(Ecs, ASystemDoesNothingUntilItIsInitialised) {
     EXPECT_TRUE(all.IsDone());
     EXPECT_GT(thawing->updates, 0);
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("thawing +A"));
+}
+
+TEST_F(Ecs, AnErrorWhileTakingAnEntityIsReportedAndTheSystemHoldsItAndInitialises) {
+    for (const bool presentAtInitialisation : {true, false}) {
+        SCOPED_TRACE(presentAtInitialisation ? "present at the initialisation" : "announced later");
+        Handle<CBody> body;
+        if (presentAtInitialisation) {
+            body = engine.Add<CBody>("A");
+            engine.Frame();
+        }
+        const auto stumbling = engine.Add<Stumbling>();
+        const Task<> all = Systems::AllSystemsInitialization();
+        if (!presentAtInitialisation) {
+            body = engine.Add<CBody>("A");
+        }
+        engine.Frame();
+
+        EXPECT_TRUE(stumbling->Initialized().Value());
+        EXPECT_TRUE(all.IsDone());
+        EXPECT_THAT(engine.TakeErrors(), ElementsAre(StartsWith("Unhandled error: stumbled over A")));
+        EXPECT_THAT(stumbling->AffectedEntities(), ElementsAre(body->Entity()));
+        EXPECT_THAT(stumbling->AffectedComponents(), ElementsAre(body));
+
+        body->Disable();
+        engine.Frame();
+        EXPECT_THAT(stumbling->AffectedEntities(), IsEmpty());
+        EXPECT_THAT(stumbling->AffectedComponents(), IsEmpty());
+        DestroyImmediate(stumbling->Owner());
+        DestroyImmediate(body->Owner());
+    }
 }
 
 TEST_F(Ecs, TheLoadHookAddsNoSecondSystemOfAType) {

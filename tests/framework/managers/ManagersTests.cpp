@@ -54,6 +54,21 @@ class Meddling : public Manager<Meddling> {
 };
 ENGINE_DESCRIBE(Meddling, Manager<Meddling>, "Test.Meddling") {}
 
+/// Registers only once both the slow and the plain manager have come.
+class Needy : public Manager<Needy> {
+    ENGINE_TYPE(Needy);
+
+    Task<> ManagerInitialization() override {
+        const Handle<Slow> slow = co_await Managers::ResolveAsync<Slow>();
+        const Handle<Plain> plain = co_await Managers::ResolveAsync<Plain>();
+        if (!AbortUnlessResolved("[Needy] Couldn't initialize without the slow and the plain one", slow, plain)) {
+            co_return;
+        }
+        Log("[Needy] Both came");
+    }
+};
+ENGINE_DESCRIBE(Needy, Manager<Needy>, "Test.Needy") {}
+
 Task<> FetchPlain(Handle<Plain>* into) {
     *into = co_await Managers::ResolveAsync<Plain>();
 }
@@ -86,6 +101,29 @@ TEST(Managers, AnAbortedManagerHoldsTheWalkForThirtyRealSeconds) {
     EXPECT_THAT(engine.TakeErrors(),
                 ElementsAre("[ManagersContainer]: Awaiting for Test.Failing Manager timed out!",
                             ContainsRegex("^StackTrace: .*ManagersTests.cpp:[0-9]+ in .*TestBody")));
+}
+
+TEST(Managers, OneThatWaitedInVainLogsWhyAndAbortsItsRegistration) {
+    for (const bool plainComes : {true, false}) {
+        Harness engine;
+        engine.Add<Slow>();
+        if (plainComes) {
+            engine.Add<Plain>();
+        }
+        engine.Add<Needy>();
+        engine.TakeLog();
+        engine.Seconds(40);
+
+        EXPECT_EQ(static_cast<bool>(Managers::Resolve<Needy>()), plainComes);
+        if (plainComes) {
+            EXPECT_THAT(engine.TakeLog(), ElementsAre("<b>[Needy]:</b> [Needy] Both came"));
+        } else {
+            EXPECT_THAT(engine.TakeErrors(),
+                        ElementsAre("[ManagersContainer]: Awaiting for Test.Plain Manager timed out!",
+                                    StartsWith("StackTrace: "),
+                                    "<b>[Needy]:</b> [Needy] Couldn't initialize without the slow and the plain one"));
+        }
+    }
 }
 
 TEST(Managers, TheWalkSurvivesManagersThatComeAndGo) {
@@ -151,6 +189,21 @@ TEST(Managers, ADeclaredLifecycleCallbackIsReportedAndStaysInForce) {
         engine.TakeErrors(),
         ElementsAre("[Manager]: Prohibited method declared! Manager = Test.Meddling; methodName = WhenEnabled"));
     EXPECT_FALSE(Managers::Resolve<Meddling>());
+}
+
+TEST(Managers, ComeAndGoWithoutAWordOnceTheRegistryHasGone) {
+    Harness engine;
+    const auto plain = engine.Add<Plain>();
+    DestroyImmediate(ManagersContainer::Instance()->Owner());
+    engine.TakeLog();
+
+    plain->SetEnabled(false);
+    plain->SetEnabled(true);
+    plain->ForceRegistration();
+    engine.Add<Slow>();
+    engine.Seconds(6);
+    DestroyImmediate(plain->Owner());
+    EXPECT_THAT(engine.TakeLog(), IsEmpty());
 }
 
 TEST(Singleton, IsFoundOrCreatedAndAnswersNothingOnceDestroyed) {

@@ -1,5 +1,6 @@
 #include "engine/content/Describe.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "framework/RegisterTypes.h"
 #include "framework/update/UpdatableBehaviour.h"
@@ -51,8 +52,10 @@ TEST_F(Relay, RelaysEachCallOnceToEachSubscriberUntilItIsDestroyed) {
     EXPECT_EQ(ticker->updates, 6);
     EXPECT_EQ(ticker->lateUpdates, 6);
     EXPECT_EQ(ticker->fixedUpdates, 5);
-    EXPECT_FLOAT_EQ(ticker->lastDelta, static_cast<float>(Harness::FrameSeconds));
     EXPECT_EQ(UpdateProvider::Instance()->Owner().Name(), "UpdateProvider");
+    Time::SetScale(0.5F);
+    engine.Frame();
+    EXPECT_FLOAT_EQ(ticker->lastDelta, 0.5F * static_cast<float>(Harness::FrameSeconds)) << "in game time";
 
     ticker->UnsubscribeLateUpdate();
     const auto other = engine.Add<Ticker>();

@@ -1,4 +1,5 @@
 #include "engine/core/Lifetime.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/materials/Material.h"
 #include "framework/utils/Int2.h"
@@ -7,6 +8,9 @@
 #include "support/Matchers.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ctime>
 
 using namespace Engine;
 using namespace Tarnwick::Common;
@@ -86,6 +90,21 @@ TEST(Utils, ConsentCountsOnlyWhenItIsStoredAsOne) {
     EXPECT_FALSE(Utils::App::GdprConsent());
 }
 
+TEST(Utils, RandomStringsComeFromTheClockAndLeaveTheGamesSequenceAlone) {
+    Harness engine;
+    Random::Seed(7);
+    const std::vector<int> game{Random::Range(0, 1000), Random::Range(0, 1000), Random::Range(0, 1000)};
+
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2; ++i) {
+        Random::Seed(7);
+        texts.push_back(Utils::String::RandomString(16));
+        EXPECT_EQ((std::vector{Random::Range(0, 1000), Random::Range(0, 1000), Random::Range(0, 1000)}), game);
+    }
+    EXPECT_NE(texts[0], texts[1]) << "the game's seed does not choose them";
+    EXPECT_THAT(texts[0], MatchesRegex("[A-Z0-9]{16}"));
+}
+
 TEST(Utils, UnixTimestampsAreWholeMillisecondsOfUniversalTime) {
     const DateTime oneAndAHalf{DateTime::UnixEpoch + std::chrono::milliseconds(1500), DateTimeKind::Utc};
     EXPECT_EQ(Utils::Time::ConvertDateTimeToUnixTimestamp(oneAndAHalf), 1500);
@@ -93,7 +112,21 @@ TEST(Utils, UnixTimestampsAreWholeMillisecondsOfUniversalTime) {
         Utils::Time::ConvertDateTimeToUnixTimestamp({oneAndAHalf.ticks + DateTime::Ticks(9999), oneAndAHalf.kind}),
         1500);
     EXPECT_EQ(Utils::Time::UnixTimestampToDateTime("1500"), oneAndAHalf);
-    EXPECT_NEAR(Utils::Time::SecondsNow(), std::chrono::duration<double>(DateTime::Now().ticks).count(), 1);
+}
+
+TEST(Utils, SecondsNowCountsFromTheFirstDayOfYearOneToTheLocalTime) {
+    // A zone five and a half hours ahead of universal time, whatever the machine's own.
+    const char* const zone = std::getenv("TZ");
+    const std::optional<std::string> machineZone = zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "<+0530>-5:30", 1);
+    constexpr double YearOneToUnixEpoch = 62'135'596'800;
+    constexpr double ZoneAhead = 5.5 * 3600;
+    const auto sinceUnixEpoch = std::chrono::system_clock::now().time_since_epoch();
+
+    EXPECT_NEAR(Utils::Time::SecondsNow(),
+                YearOneToUnixEpoch + ZoneAhead + std::chrono::duration<double>(sinceUnixEpoch).count(), 1);
+    machineZone ? setenv("TZ", machineZone->c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST(Utils, GroundDistancesAndProjections) {

@@ -58,10 +58,10 @@ TEST_F(InfoExamples, AnInfoDisabledWhileEnablingIsNeverAnnounced) {
     Scene::Current().FindComponent<ExampleInfo1>()->SetEnabled(false);
     engine.Seconds(3);
 
-    const std::vector<std::string> lines = LinesOf("[ExampleSystem]: ");
+    const std::vector<std::string> lines = LinesOf("[Example");
     EXPECT_THAT(lines, Contains("[ExampleSystem]: on update actions on 0 of infos1 and 1 of infos2."));
+    EXPECT_THAT(lines, Contains("[ExampleInfo1]: ExampleInfo1 is enabled.")) << "its enabling runs to its end";
     EXPECT_THAT(lines, Not(Contains(HasSubstr("info1 with"))));
-    EXPECT_THAT(lines, Not(Contains(HasSubstr("ExampleInfo1 is enabled"))));
 }
 
 TEST(InfoCounts, SystemsWithoutAnEnablingStepCountFromTheirFirstCall) {

@@ -217,17 +217,29 @@ TEST(QualityManager, PublishesItselfWhenEnabledAndOnceOnly) {
     EXPECT_FALSE(Tarnwick::Common::Modules::All().Resolve<CQM>()) << "withdrawn with the manager";
 }
 
-TEST(ShadersWarmUp, WarmsUpWhenEnabledAndPublishesItsContract) {
+TEST(ShadersWarmUp, WarmsUpWhenEnabledAndOnRequestWhileEnabled) {
     GraphicsFixture graphics;
-    const auto shaders = Content::Load<ShaderCollection>("shaders/WarmUp.json");
-    EXPECT_TRUE(shaders->IsWarmedUp());
+    EXPECT_TRUE(Content::Load<ShaderCollection>("shaders/WarmUp.json")->IsWarmedUp());
     const auto contract = Tarnwick::Common::Modules::All().Resolve<CShadersWarmUpHelper>();
     ASSERT_TRUE(contract);
-    contract->WarmUp.Execute();
-
     const auto helper = graphics.Find("ShadersWarmUp")->GetComponent<MShadersWarmUpHelper>();
+    // Collections not yet warmed show which requests reach the helper.
+    const auto cold = [&](const std::string& path) {
+        graphics.engine.WriteContent(path,
+                                     R"({"type": "ShaderCollection", "variants": [{"shader": "shaders/Unlit.json"}]})");
+        return Content::Load<ShaderCollection>(path);
+    };
+
+    helper->Shaders = cold("shaders/Requested.json");
+    contract->WarmUp.Execute();
+    EXPECT_TRUE(helper->Shaders->IsWarmedUp());
+
     helper->SetEnabled(false);
+    helper->Shaders = cold("shaders/WhileDisabled.json");
+    contract->WarmUp.Execute();
+    EXPECT_FALSE(helper->Shaders->IsWarmedUp()) << "heard while disabled";
     helper->SetEnabled(true);
+    EXPECT_TRUE(helper->Shaders->IsWarmedUp());
     EXPECT_EQ(Tarnwick::Common::Modules::All().Resolve<CShadersWarmUpHelper>(), contract);
 }
 

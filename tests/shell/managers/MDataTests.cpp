@@ -1,3 +1,4 @@
+#include "engine/core/Lifetime.h"
 #include "engine/platform/Preferences.h"
 #include "shell/ShellFixture.h"
 #include "shell/managers/MData.h"
@@ -73,6 +74,30 @@ TEST(MData, SavedListsAreFittedToTheConfigurationAndBrokenOnesStartAnew) {
     EXPECT_THAT(data->SkinItemsData.Items(), SizeIs(18));
     EXPECT_TRUE(data->SkinItemsData[0].IsUnlocked);
     EXPECT_THAT(shell.engine.TakeErrors(), ElementsAre(HasSubstr("The saved skins are unreadable and start anew")));
+}
+
+TEST(MData, RegistersAtOnceAndFillsTheSkinsAndUpgradesOnceTheConfigurationIsThere) {
+    Harness engine({.registerTypes = Game::RegisterTypes});
+    constexpr std::string_view Assets = R"("_coreConfig": "configs/CoreConfig.json",
+        "_levelsConfig": "configs/LevelsConfig.json", "_upgradesConfig": "configs/UpgradesConfig.json",
+        "_collectionPages": ["configs/CollectionPage1.json", "configs/CollectionPage2.json"])";
+    const auto failing = engine.Spawn(fmt::format(R"({{"components": {{"MConfig": {{{}}}}}}})", Assets));
+    engine.Spawn(R"({"components": {"MData": {}}})");
+    EXPECT_THAT(engine.TakeErrors(),
+                ElementsAre(HasSubstr("DevConfig is not stated"), HasSubstr("Couldn't initialize due to errors")));
+
+    const auto data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
+    ASSERT_TRUE(data) << "without waiting for the configuration";
+    EXPECT_EQ(Preferences::Current().GetInt("Level"), 0);
+    EXPECT_THAT(data->SkinItemsData.Items(), IsEmpty());
+
+    DestroyImmediate(failing);
+    engine.Seconds(5);
+    engine.Spawn(
+        fmt::format(R"({{"components": {{"MConfig": {{"_devConfig": "configs/DevConfig.json", {}}}}}}})", Assets));
+    EXPECT_THAT(data->SkinItemsData.Items(), SizeIs(18));
+    EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAre(0, 0));
+    EXPECT_EQ(Preferences::Current().GetString("UpgradeLevels"), "[0,0]");
 }
 
 TEST(MData, LevelAndMoneyStopAtTheirLimits) {

@@ -1,6 +1,7 @@
 #include "framework/utils/misc/Utils.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/RunState.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 
 namespace Tarnwick::Common::Misc::Utils {
@@ -202,11 +204,22 @@ bool DoesContainCyrillicSymbols(std::string_view text) {
     });
 }
 
+namespace {
+
+/// Seeded from the clock when first used, so that random texts neither repeat from run to run nor take numbers from
+/// the game's own sequence.
+struct ClockSeeded {
+    RandomSource source{static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+};
+
+} // namespace
+
 std::string RandomString(int length) {
     constexpr std::string_view Characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    RandomSource& random = RunState<ClockSeeded>().source;
     std::string text;
     for (int i = 0; i < length; ++i) {
-        text += Characters[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Characters.size())))];
+        text += Characters[static_cast<std::size_t>(random.Range(0, static_cast<int>(Characters.size())))];
     }
     return text;
 }
