@@ -94,16 +94,26 @@ Task<> CollectionScreen::BuildPages() {
         scroll->LayOutPages();
         scroll->PageChanged().Subscribe([this](int) { UpdateBuyButton(); }).AddTo(Owner());
     }
-    _pagesBuilt = true;
+    _pagesBuilt.SetValue(true);
+}
+
+Observable<bool> CollectionScreen::PagesBuiltWithinShowing() const {
+    return Observable<bool>::Create(
+        [built = Observable<bool>(_pagesBuilt), ended = Observable<>(_showingEnded)](const ObserverPtr<bool>& out) {
+            built.Feed(out, [out](bool value) {
+                if (value) {
+                    out->Finish(true);
+                }
+            });
+            ended.Feed(out, [out](Unit) { out->Finish(false); });
+        });
 }
 
 Task<> CollectionScreen::Init() {
     co_await GuiController::Init();
     const int show = ShowNumber();
-    while (!_pagesBuilt) {
-        co_await Wait::NextFrame();
-    }
-    if (!IsShowing(show) || _items.empty() || _items.front().empty()) {
+    const bool built = co_await PagesBuiltWithinShowing();
+    if (!built || !IsShowing(show) || _items.empty() || _items.front().empty()) {
         co_return;
     }
     _collection->OnItemBought.Subscribe([this](const auto& item) { OnSkinBought(item); }).AddTo(ButtonBindings());
@@ -272,6 +282,7 @@ void CollectionScreen::AnimateClose() {
 void CollectionScreen::WhenDisabled() {
     FinishRoulette();
     GuiController::WhenDisabled();
+    _showingEnded.Emit();
 }
 
 } // namespace Vantoru::Pellworth::Gui

@@ -1,3 +1,5 @@
+#include "engine/async/Coroutine.h"
+#include "engine/content/Content.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/canvas/OpacityGroup.h"
 #include "engine/ui/graphics/Image.h"
@@ -288,6 +290,56 @@ TEST_F(Collection, OnlyUnlockedCellsTakeTapsAndOnlyTheSelectedOneIsMarked) {
     EXPECT_THAT(Selected(), ElementsAre(4));
     TapCell(0);
     EXPECT_THAT(Selected(), ElementsAre(0));
+}
+
+TEST_F(Collection, TwoQuickTapsOnTheLobbyButtonOpenOneScreenAndAPurchaseRunsOneRoulette) {
+    Get<MData>()->Money.SetValue(130);
+    engine.Tap("LobbyScreen/Skins");
+    engine.Tap("LobbyScreen/Skins");
+    ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<CollectionScreen>()); }, 5));
+    const auto shown = [] { return Engine::Scene::Current().FindComponents<CollectionScreen>(); };
+    ASSERT_THAT(shown(), SizeIs(1));
+    int unlocks = 0;
+    const Engine::Disposable counting = Get<MCollection>()->OnItemUnlocked.Subscribe([&] { ++unlocks; });
+    engine.Tap("CollectionScreen/Content/Buy");
+    ASSERT_TRUE(engine.RunUntil([&] { return !Shown<CollectionScreen>()->InRoulette(); }, 10));
+    EXPECT_EQ(unlocks, 1);
+    engine.Tap("CollectionScreen/Content/Close");
+    engine.Seconds(1);
+    EXPECT_THAT(shown(), IsEmpty());
+    Open();
+    EXPECT_THAT(shown(), SizeIs(1)) << "the lobby button opens the collection again once it has closed";
+}
+
+/// A collection screen that cannot build its pages: its template names no page.
+class UnbuiltCollection : public GameTest {
+protected:
+    UnbuiltCollection() {
+        std::string screen = Engine::Content::ReadFile("gui/CollectionScreen.json");
+        const std::size_t at = screen.find(R"("pagePrefab")");
+        EXPECT_NE(at, std::string::npos);
+        screen.erase(at, screen.find(',', at) + 1 - at);
+        engine.WriteContent("gui/CollectionScreen.json", screen);
+        StartUp();
+    }
+
+    void ShowAndClose() {
+        engine.Tap("LobbyScreen/Skins");
+        engine.Seconds(1);
+        ASSERT_TRUE(Shown<CollectionScreen>());
+        engine.PressKey(Engine::Key::Escape);
+        engine.Seconds(1);
+        ASSERT_FALSE(Shown<CollectionScreen>());
+    }
+};
+
+TEST_F(UnbuiltCollection, AShowingThatFindsNoPagesLeavesNothingWaitingOnceItHasClosed) {
+    ShowAndClose();
+    const std::size_t waiting = Engine::Detail::Coroutine::LiveCount();
+    for (int showing = 0; showing < 3; ++showing) {
+        ShowAndClose();
+    }
+    EXPECT_EQ(Engine::Detail::Coroutine::LiveCount(), waiting);
 }
 
 class SavedSelection : public Collection, public WithParamInterface<const char*> {
