@@ -6,6 +6,7 @@
 #include "framework/modules/input/CInput.h"
 #include "gameplay/components/CCrowdInfo.h"
 #include "gameplay/components/CPlayerInputHandlingInfo.h"
+#include "gameplay/components/CUnitInfo.h"
 #include "gameplay/components/LevelData.h"
 #include "gameplay/systems/CSTimer.h"
 #include "gameplay/views/PlaceView.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <numeric>
 
 using namespace Testing;
 using namespace testing;
@@ -198,12 +200,54 @@ std::vector<std::string> Leaderboard() {
     return names;
 }
 
+/// The level's crowds as the leaderboard should rank them: largest first, equal ones in the level's list order.
 std::vector<std::string> NamesBySize() {
+    const Crowds crowds = LevelCrowds();
+    std::vector<std::size_t> order(crowds.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        const int sizeA = crowds[a]->Units.Count();
+        const int sizeB = crowds[b]->Units.Count();
+        return sizeA != sizeB ? sizeA > sizeB : a < b;
+    });
     std::vector<std::string> names;
-    for (const auto& crowd : Gui::GameScreen::Ranked(LevelCrowds())) {
-        names.push_back(crowd->userName);
+    for (const std::size_t at : order) {
+        names.push_back(crowds[at]->userName);
     }
     return names;
+}
+
+/// Three crowds far apart that see nobody: the player's of 12, a bot of 8 and a bot of 12, in that list order.
+constexpr std::string_view ApartLevel = R"({
+  "components": { "LevelData": { "bulletsContainer": "Arena/Bullets", "plane": "Arena/Plane" } },
+  "children": [
+    { "name": "Arena", "template": "templates/Arena.json" },
+    { "template": "templates/PlayerCrowd.json", "position": [0, 0, -12],
+      "children": [{ "template": "templates/units/Squad12.json" }] },
+    { "template": "templates/BotCrowd.json", "position": [-12, 0, 12],
+      "children": [{ "template": "templates/units/Squad8.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 1 } } },
+    { "template": "templates/BotCrowd.json", "position": [12, 0, 12],
+      "children": [{ "template": "templates/units/Squad12.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 1 } } }
+  ]
+})";
+
+TEST_F(ByPointer, TheLeaderboardPutsTheLargestFirstAndKeepsTheListOrderOfEqualCrowds) {
+    StartUp();
+    engine.WriteContent("levels/Level1.json", ApartLevel);
+    Restart();
+    Play();
+    const Crowds crowds = LevelCrowds();
+    ASSERT_THAT(crowds, SizeIs(3));
+    crowds[1]->Units[0]->Health.SetValue(0);
+    engine.Seconds(0.5);
+    std::vector<int> sizes;
+    for (const auto& crowd : crowds) {
+        sizes.push_back(crowd->Units.Count());
+    }
+    ASSERT_THAT(sizes, ElementsAre(12, 7, 12));
+    EXPECT_THAT(Leaderboard(), ElementsAre(crowds[0]->userName, crowds[2]->userName, crowds[1]->userName));
 }
 
 TEST_F(ByPointer, DestroyingTheBotsWinsTheRound) {
