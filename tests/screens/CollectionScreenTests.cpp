@@ -12,6 +12,8 @@
 #include "shell/managers/MCollection.h"
 #include "shell/managers/MData.h"
 
+#include <set>
+
 using namespace Testing;
 using namespace testing;
 using namespace Vantoru::Pellworth;
@@ -176,25 +178,29 @@ TEST_F(Collection, HeavierSkinsComeFirstMoreOften) {
 TEST_F(Collection, BuyingRunsTheRouletteThenUnlocksSelectsAndRaisesThePrice) {
     Get<MData>()->Money.SetValue(130);
     Open();
-    std::vector<int> flashes;
     engine.Tap("CollectionScreen/Content/Buy");
     ASSERT_TRUE(Shown<CollectionScreen>()->InRoulette());
     EXPECT_EQ(Get<MData>()->Money.Value(), 10);
     EXPECT_FALSE(Button("Close")->Interactable());
     EXPECT_FALSE(Button("Buy")->Interactable());
-    // One flash per locked cell and ten more, none twice in a row.
-    int last = -1;
+    // One flash per locked cell of the page and ten more. A cell lights up anew at each flash only because no cell
+    // flashes twice in a row, so that a repeat would show as a flash too few.
+    std::vector<int> flashes;
+    std::set<int> litBefore;
     while (Shown<CollectionScreen>()->InRoulette()) {
+        std::set<int> lit;
         for (const auto cell : Cells()) {
-            if (cell->searchBorder->GetColor().a > 0 && cell->Id() != last) {
-                EXPECT_FALSE(cell->IsUnlocked.Value() && cell->Id() == 0);
-                flashes.push_back(last = cell->Id());
+            if (cell->searchBorder->GetColor().a > 0) {
+                EXPECT_LT(cell->Id(), 9) << "only cells of the page flash";
+                EXPECT_NE(cell->Id(), 0) << "only locked cells flash";
+                lit.insert(cell->Id());
             }
         }
+        std::ranges::set_difference(lit, litBefore, std::back_inserter(flashes));
+        litBefore = std::move(lit);
         engine.Frame();
     }
-    EXPECT_GE(flashes.size(), 8U);
-    EXPECT_LE(flashes.size(), 18U);
+    EXPECT_EQ(flashes.size(), 8U + 10U);
     const std::vector<int> owned = UnlockedIds();
     ASSERT_THAT(owned, SizeIs(2));
     EXPECT_THAT(Selected(), ElementsAre(owned[1]));
