@@ -354,4 +354,49 @@ TEST(TargetSearch, TheGridFindsWhatComparingAllPairsFinds) {
     }
 }
 
+TEST(TargetSearch, TakesTheNearestLivingEnemyStrictlyWithinRangeAndTheEarlierOfTwoAsNear) {
+    using Seeker = TargetSearch::Seeker;
+    // The first seeker searches; the others only stand there, with no range of their own.
+    const auto enemy = [](Vec3 at, bool alive = true) { return Seeker{.position = at, .crowd = 1, .alive = alive}; };
+    const Seeker searching{.position = {0, 0, 0}, .crowd = 0, .attackRadius = 5, .alive = true};
+    struct Case {
+        const char* name;
+        std::vector<Seeker> others;
+        int target;
+    };
+    const std::vector<Case> cases{
+        {"an enemy exactly at the radius is out of range", {enemy({3, 0, 4}), enemy({-5, 0, 0})}, TargetSearch::None},
+        {"one just inside it is in", {enemy({3, 0, 4}), enemy({0, 0, -4.99F})}, 2},
+        {"one of its own crowd is never a target",
+         {Seeker{.position = {1, 0, 0}, .crowd = 0, .alive = true}, enemy({0, 0, 3})},
+         2},
+        {"a dead enemy is never a target", {enemy({1, 0, 0}, false), enemy({0, 0, 3})}, 2},
+        {"the nearest of several wins", {enemy({0, 0, 4}), enemy({-3, 0, 3}), enemy({0, 0, 3})}, 3},
+        {"of two as near, the earlier in the list", {enemy({-3, 0, 0}), enemy({3, 0, 0}), enemy({0, 0, 3})}, 1},
+        {"the earlier again, in the other order", {enemy({0, 0, 3}), enemy({3, 0, 0}), enemy({-3, 0, 0})}, 1},
+    };
+    for (const Case& test : cases) {
+        std::vector<Seeker> seekers{searching};
+        seekers.insert(seekers.end(), test.others.begin(), test.others.end());
+        std::vector<int> plain(seekers.size(), -2);
+        std::vector<int> grid(seekers.size(), -2);
+        TargetSearch::FindPlain(seekers, plain);
+        TargetSearch().Find(seekers, grid);
+        EXPECT_EQ(plain[0], test.target) << test.name << ", comparing all pairs";
+        EXPECT_EQ(grid[0], test.target) << test.name << ", through the grid";
+    }
+}
+
+TEST(TargetSearch, ADeadSeekerKeepsItsLastTarget) {
+    using Seeker = TargetSearch::Seeker;
+    const std::vector<Seeker> seekers{{.position = {0, 0, 0}, .crowd = 0, .attackRadius = 5, .alive = false},
+                                      {.position = {1, 0, 0}, .crowd = 1, .attackRadius = 5, .alive = true}};
+    std::vector<int> plain{7, 7};
+    std::vector<int> grid{7, 7};
+    TargetSearch::FindPlain(seekers, plain);
+    TargetSearch().Find(seekers, grid);
+    EXPECT_THAT(plain, ElementsAre(7, TargetSearch::None));
+    EXPECT_THAT(grid, ElementsAre(7, TargetSearch::None));
+}
+
 } // namespace
