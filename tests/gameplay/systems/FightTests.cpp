@@ -1,4 +1,6 @@
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/scene/Instantiate.h"
@@ -25,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <unordered_set>
 
 using namespace Engine;
 using namespace Testing;
@@ -259,16 +262,36 @@ TEST(Fight, AfterALossNoUnitShootsAndBulletsInFlightPassThroughUnits) {
     EXPECT_EQ(flying(), fired);
 }
 
-TEST(Fight, ATrapKillsTheUnitsItTouches) {
+TEST(Fight, ATrapKillsTheUnitsItTouchesAndNoOthers) {
     GameplayFixture game;
     game.Load(2);
     const auto trap = Scene::Current().FindComponent<CTrapInfo>();
     ASSERT_TRUE(trap);
     const auto player = game.Player();
-    const int before = player->Units.Count();
-    player->GetTransform().SetPosition(trap->GetTransform().Position() + Vec3(2, 0, 0));
+    // Healthier than any number of bullets in the time, so that only the trap can kill them.
+    const std::vector<Handle<CUnitInfo>> units(player->Units.begin(), player->Units.end());
+    for (const auto unit : units) {
+        unit->Health.SetValue(1000);
+    }
+    std::unordered_set<Handle<CUnitInfo>> touched;
+    const Disposable watching =
+        Physics::TriggerEntered(trap->movingPart->Owner()).Subscribe([&](const Handle<Collider>& other) {
+            if (const auto unit = other ? other->GetComponent<CUnitInfo>() : Handle<CUnitInfo>()) {
+                touched.insert(unit);
+            }
+        });
+    // With its centre just beyond the blade's tip, so that the blade sweeps through its inner side only.
+    player->GetTransform().SetPosition(trap->GetTransform().Position() + Vec3(4.2F, 0, 0));
     game.engine.Seconds(2);
-    EXPECT_LT(player->Units.Count(), before);
+    watching.Dispose();
+    int dead = 0;
+    for (const auto unit : units) {
+        const bool isDead = !unit || unit->Health.Value() <= 0;
+        EXPECT_EQ(isDead, touched.contains(unit));
+        dead += isDead ? 1 : 0;
+    }
+    EXPECT_GT(dead, 0);
+    EXPECT_LT(dead, static_cast<int>(units.size())) << "the trap reaches only part of the crowd";
 }
 
 /// A level whose bot neither sees nor wanders, so that only the timer ends the round.
