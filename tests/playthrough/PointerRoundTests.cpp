@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/modules/Modules.h"
 #include "framework/modules/input/CInput.h"
@@ -17,6 +19,7 @@
 #include "screens/LobbyScreen.h"
 #include "screens/WinScreen.h"
 #include "shell/app/AppParameters.h"
+#include "shell/managers/MCamera.h"
 #include "shell/managers/MData.h"
 #include "shell/managers/MWorld.h"
 
@@ -248,6 +251,57 @@ TEST_F(ByPointer, TheLeaderboardPutsTheLargestFirstAndKeepsTheListOrderOfEqualCr
     }
     ASSERT_THAT(sizes, ElementsAre(12, 7, 12));
     EXPECT_THAT(Leaderboard(), ElementsAre(crowds[0]->userName, crowds[2]->userName, crowds[1]->userName));
+}
+
+/// A bot that stands in the far corner, out of the player's sight, and nothing to take.
+constexpr std::string_view FarBotLevel = R"({
+  "components": { "LevelData": { "bulletsContainer": "Arena/Bullets", "plane": "Arena/Plane" } },
+  "children": [
+    { "name": "Arena", "template": "templates/Arena.json" },
+    { "template": "templates/PlayerCrowd.json", "position": [0, 0, -12],
+      "children": [{ "template": "templates/units/Squad4.json" }] },
+    { "template": "templates/BotCrowd.json", "position": [16, 0, 16],
+      "children": [{ "template": "templates/units/Squad4.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 0, "directionChangeTime": 1000 } } }
+  ]
+})";
+
+TEST_F(ByPointer, AnArrowOnTheBorderPointsAtABotOutOfSightAndGoesOnceTheBotIsInSight) {
+    StartUp();
+    engine.WriteContent("levels/Level1.json", FarBotLevel);
+    Restart();
+    Play();
+    const Handle<CCrowdInfo> bot = Bots().front();
+    const auto cameras = Get<AppManagers::MCamera>();
+    const auto seenBy = [&](const Handle<Engine::Camera>& camera) {
+        return Vec2(camera->WorldToViewportPoint(Where(bot)));
+    };
+    const auto inSight = [&] {
+        const Vec2 seen = seenBy(cameras->MainCamera());
+        return seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
+    const std::vector<Handle<PointerArrow>> arrows = Engine::Scene::Current().FindComponents<PointerArrow>();
+    ASSERT_THAT(arrows, SizeIs(1));
+    const Engine::Transform& arrow = arrows[0]->GetTransform();
+    const Handle<Engine::SceneObject> shown(arrow.Child(0).Owner());
+    ASSERT_FALSE(inSight());
+    EXPECT_TRUE(shown->ActiveSelf());
+
+    // In its frame's centred terms: on the border inset by its own size, on the line from the centre point (0.5,
+    // 0.45) of the view towards where the extra camera sees the bot.
+    const Vec2 frame = arrow.Parent().As<Engine::RectTransform>()->Size();
+    const Vec2 inset = frame / 2.0F - Handle<Engine::Transform>(&arrow).As<Engine::RectTransform>()->Size();
+    const Vec2 at(arrow.LocalPosition());
+    const Vec2 fromCentre = at - (Vec2(0.5F, 0.45F) * frame - frame / 2.0F);
+    const Vec2 towardsBot =
+        seenBy(cameras->ExtraCam()) * frame - frame / 2.0F - (Vec2(0.5F, 0.45F) * frame - frame / 2.0F);
+    EXPECT_NEAR(std::max(std::abs(at.x) / inset.x, std::abs(at.y) / inset.y), 1, 1e-3) << at.x << ", " << at.y;
+    EXPECT_NEAR(glm::dot(glm::normalize(fromCentre), glm::normalize(towardsBot)), 1, 1e-4);
+
+    bot->GetTransform().SetPosition(Where(Player()) + Vec3(2, 0, 9));
+    engine.Frame();
+    ASSERT_TRUE(inSight());
+    EXPECT_FALSE(shown->ActiveSelf());
 }
 
 TEST_F(ByPointer, DestroyingTheBotsWinsTheRound) {
