@@ -285,6 +285,19 @@ TEST_F(Collection, SwipingTurnsPagesAndTheirPrices) {
     EXPECT_TRUE(Button("Buy")->Interactable());
 }
 
+TEST_F(Collection, OpeningAPageTurnsToItATenthOfASecondLaterWithItsPrice) {
+    Open();
+    const auto scroll =
+        Shown<CollectionScreen>()->Owner().Find("Content/Viewport")->GetComponent<Engine::PagedScrollView>();
+    [[maybe_unused]] const Engine::Task<> opening = Shown<CollectionScreen>()->OpenPage(1);
+    engine.Seconds(0.08);
+    EXPECT_EQ(scroll->CurrentPage(), 0);
+    EXPECT_EQ(Price(), "120");
+    engine.Seconds(0.05);
+    EXPECT_EQ(scroll->CurrentPage(), 1);
+    EXPECT_EQ(Price(), "900");
+}
+
 TEST_F(Collection, OnlyUnlockedCellsTakeTapsAndOnlyTheSelectedOneIsMarked) {
     Get<MData>()->SkinItemsData.Set(4, {.IsUnlocked = true});
     Get<MCollection>()->InitSkins();
