@@ -72,6 +72,24 @@ TEST_F(Lobby, TheWinScreenShowsTheRewardOfTheLevelJustWon) {
     }
 }
 
+TEST_F(Lobby, EachResultScreenPlaysItsOwnSoundOnce) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        Play();
+        engine.TakeSounds();
+        won ? Win() : Lose();
+        std::vector<std::string> clips;
+        for (const Testing::PlayedSound& sound : engine.TakeSounds()) {
+            clips.push_back(sound.clip);
+        }
+        const std::string own = won ? "level-completed" : "level-failed";
+        const std::string other = won ? "level-failed" : "level-completed";
+        EXPECT_EQ(std::ranges::count(clips, own), 1);
+        EXPECT_EQ(std::ranges::count(clips, other), 0);
+        Continue();
+    }
+}
+
 TEST_F(Lobby, TheRateCheckAsksAtEveryFifthLevelOnly) {
     const std::vector<std::pair<int, bool>> cases{{0, false}, {3, false}, {5, true}, {7, false}, {10, true}};
     for (const auto& [level, asks] : cases) {
