@@ -12,6 +12,8 @@
 #include "shell/managers/MCollection.h"
 #include "shell/managers/MData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 using namespace Testing;
@@ -95,6 +97,16 @@ protected:
         return ids;
     }
 
+    /// Starts again with the second page's skins weighing these.
+    void Reweigh(const std::vector<int>& weights) {
+        nlohmann::json page = nlohmann::json::parse(Engine::Content::ReadFile("configs/CollectionPage2.json"));
+        for (std::size_t skin = 0; skin < weights.size(); ++skin) {
+            page["skinItemConfigs"][skin]["weight"] = weights[skin];
+        }
+        engine.WriteContent("configs/CollectionPage2.json", page.dump());
+        Restart();
+    }
+
     void Swipe(float dx) {
         const Engine::Vec2 centre = Harness::CenterOf("CollectionScreen/Content/Viewport");
         engine.Drag(centre, centre + Engine::Vec2{dx, 0});
@@ -106,7 +118,7 @@ protected:
 TEST_F(Collection, ShowsTwoPagesOfNineWithOnlyTheFirstSkinUnlockedAndSelected) {
     Open();
     EXPECT_THAT(Cells(), SizeIs(18));
-    EXPECT_EQ(Get<MCollection>()->Items[1][0]->Id(), 9);
+    EXPECT_EQ(Get<MCollection>()->Items()[1][0]->Id(), 9);
     EXPECT_THAT(Selected(), ElementsAre(0));
     EXPECT_FALSE(Cell(0)->lockedView->ActiveSelf());
     EXPECT_TRUE(Cell(1)->lockedView->ActiveSelf());
@@ -128,7 +140,17 @@ TEST_F(Collection, PricesFollowThePageListAndStayAtItsLastEntry) {
     EXPECT_EQ(Get<MData>()->Money.Value(), money) << "a page with nothing locked takes no money";
 }
 
+TEST_F(Collection, AnUnlockedSkinIsSavedAndStaysUnlockedAfterARestart) {
+    Get<MCollection>()->Unlock(5);
+    EXPECT_TRUE(Get<MCollection>()->GetItem(5)->IsUnlocked());
+    Restart();
+    EXPECT_TRUE(Get<MCollection>()->GetItem(5)->IsUnlocked());
+    EXPECT_THAT(UnlockedIds(), ElementsAre(0, 5));
+}
+
 TEST_F(Collection, APurchaseWithoutEnoughMoneyOrWithoutAChoosableSkinTakesNothing) {
+    // A second page whose skins all weigh nothing.
+    Reweigh(std::vector(9, 0));
     const auto collection = Get<MCollection>();
     std::vector<std::shared_ptr<CollectionItem>> bought;
     const Engine::Disposable listening =
@@ -138,13 +160,6 @@ TEST_F(Collection, APurchaseWithoutEnoughMoneyOrWithoutAChoosableSkinTakesNothin
     collection->OnBuyRandomSkinItem(0);
     EXPECT_EQ(Get<MData>()->Money.Value(), 119);
 
-    // A page whose locked skins all weigh nothing.
-    MCollection::Page& page = collection->Items[1];
-    const std::vector<std::shared_ptr<CollectionItem>> skins = page.Items();
-    page.Clear();
-    for (const auto& skin : skins) {
-        page.Add(std::make_shared<CollectionItem>(skin->Id(), skin->Preview(), 0, false));
-    }
     Get<MData>()->Money.SetValue(5000);
     collection->OnBuyRandomSkinItem(1);
     EXPECT_EQ(Get<MData>()->Money.Value(), 5000);
@@ -154,23 +169,24 @@ TEST_F(Collection, APurchaseWithoutEnoughMoneyOrWithoutAChoosableSkinTakesNothin
 }
 
 TEST_F(Collection, HeavierSkinsComeFirstMoreOften) {
+    Reweigh({0, 0, 0, 0, 0, 0, 1, 1, 8});
     const auto collection = Get<MCollection>();
-    MCollection::Page& page = collection->Items[1];
-    const std::vector<std::shared_ptr<CollectionItem>> skins = page.Items();
-    const std::vector<int> weights{0, 0, 0, 0, 0, 0, 1, 1, 8};
+    const auto page = [&] { return collection->Items()[1].Items(); };
+    const int heavy = page().back()->Id();
     int heavyFirst = 0;
     constexpr int Tries = 400;
     for (int i = 0; i < Tries; ++i) {
-        page.Clear();
-        for (std::size_t s = 0; s < skins.size(); ++s) {
-            page.Add(std::make_shared<CollectionItem>(skins[s]->Id(), skins[s]->Preview(), weights[s], false));
+        // Every skin of the page locked again, in the player's data and so in the collection built from it.
+        for (const auto& skin : page()) {
+            Get<MData>()->SkinItemsData.Set(skin->Id(), {.IsUnlocked = false});
         }
+        collection->InitSkins();
         Get<MData>()->Money.SetValue(5000);
         std::shared_ptr<CollectionItem> first;
         const auto once = collection->OnItemBought.Subscribe([&](const auto& item) { first = item; });
         collection->OnBuyRandomSkinItem(1);
         once.Dispose();
-        heavyFirst += first->Id() == skins[8]->Id() ? 1 : 0;
+        heavyFirst += first->Id() == heavy ? 1 : 0;
     }
     EXPECT_NEAR(heavyFirst / double(Tries), 0.8, 0.07);
 }
@@ -213,11 +229,9 @@ TEST_F(Collection, BuyingRunsTheRouletteThenUnlocksSelectsAndRaisesThePrice) {
 }
 
 TEST_F(Collection, BuyingTheLastLockedSkinOfAPageSkipsTheRouletteAndHidesTheButton) {
-    auto& data = Get<MData>()->SkinItemsData;
     for (int id = 0; id < 8; ++id) {
-        data.Set(id, {.IsUnlocked = true});
+        Get<MCollection>()->Unlock(id);
     }
-    Get<MCollection>()->InitSkins();
     Get<MData>()->Money.SetValue(800);
     Open();
     engine.Tap("CollectionScreen/Content/Buy");
@@ -299,8 +313,7 @@ TEST_F(Collection, OpeningAPageTurnsToItATenthOfASecondLaterWithItsPrice) {
 }
 
 TEST_F(Collection, OnlyUnlockedCellsTakeTapsAndOnlyTheSelectedOneIsMarked) {
-    Get<MData>()->SkinItemsData.Set(4, {.IsUnlocked = true});
-    Get<MCollection>()->InitSkins();
+    Get<MCollection>()->Unlock(4);
     Open();
     TapCell(3);
     EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), 0);
