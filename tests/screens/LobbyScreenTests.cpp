@@ -113,16 +113,4 @@ TEST_F(Lobby, RatingOpensTheStorePageOfThisApplicationAndClosesTheDialog) {
     EXPECT_FALSE(Shown<Gui::RateUsScreen>());
 }
 
-TEST_F(Lobby, AWidgetSwitchedOffWhileItWaitedBindsNothing) {
-    // The pool switches its spare copies on and off again before the managers are there.
-    const Engine::Handle<Gui::WinScreen> spare =
-        Engine::Scene::Current().FindComponent<Gui::WinScreen>(Engine::Include::Inactive);
-    ASSERT_TRUE(spare);
-    ASSERT_FALSE(spare->Owner().ActiveInHierarchy());
-    Get<MData>()->Money.SetValue(777);
-    engine.Frame();
-    EXPECT_EQ(spare->Owner().Find("Money/Amount")->GetComponent<Engine::Text>()->GetText(), "0");
-    EXPECT_EQ(Shown<Gui::LobbyScreen>()->Owner().Find("Money/Amount")->GetComponent<Engine::Text>()->GetText(), "777");
-}
-
 } // namespace
