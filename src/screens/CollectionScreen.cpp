@@ -69,7 +69,7 @@ Task<> CollectionScreen::BuildPages() {
     if (!_config || !_data || !_collection || !pagesParent || !pagePrefab || !itemPrefab) {
         co_return;
     }
-    for (const MCollection::Page& page : _collection->Items) {
+    for (const MCollection::Page& page : _collection->Items()) {
         if (pageTogglePrefab && paginationParent) {
             Instantiate(pageTogglePrefab, Handle<Transform>(paginationParent));
         }
@@ -94,16 +94,26 @@ Task<> CollectionScreen::BuildPages() {
         scroll->LayOutPages();
         scroll->PageChanged().Subscribe([this](int) { UpdateBuyButton(); }).AddTo(Owner());
     }
-    _pagesBuilt = true;
+    _pagesBuilt.SetValue(true);
+}
+
+Observable<bool> CollectionScreen::PagesBuiltWithinShowing() const {
+    return Observable<bool>::Create(
+        [built = Observable<bool>(_pagesBuilt), ended = Observable<>(_showingEnded)](const ObserverPtr<bool>& out) {
+            built.Feed(out, [out](bool value) {
+                if (value) {
+                    out->Finish(true);
+                }
+            });
+            ended.Feed(out, [out](Unit) { out->Finish(false); });
+        });
 }
 
 Task<> CollectionScreen::Init() {
     co_await GuiController::Init();
     const int show = ShowNumber();
-    while (!_pagesBuilt) {
-        co_await Wait::NextFrame();
-    }
-    if (!IsShowing(show) || _items.empty() || _items.front().empty()) {
+    const bool built = co_await PagesBuiltWithinShowing();
+    if (!built || !IsShowing(show) || _items.empty() || _items.front().empty()) {
         co_return;
     }
     _collection->OnItemBought.Subscribe([this](const auto& item) { OnSkinBought(item); }).AddTo(ButtonBindings());
@@ -136,7 +146,7 @@ Task<> CollectionScreen::Init() {
     // A saved id that no skin has, or a skin that is locked, gives way to the first skin, which is always the player's.
     std::shared_ptr<CollectionItem> selected = _collection->SelectedItem.Value();
     if (!selected || !selected->IsUnlocked()) {
-        selected = _collection->Items.front()[0];
+        selected = _collection->Items().front()[0];
     }
     _data->SelectedSkinId.SetValueAndForceNotify(selected->Id());
 
@@ -165,10 +175,10 @@ void CollectionScreen::UpdateBuyButton() {
         return;
     }
     const int page = CurrentPage();
-    if (page < 0 || page >= static_cast<int>(_collection->Items.size())) {
+    if (page < 0 || page >= static_cast<int>(_collection->Items().size())) {
         return;
     }
-    buyButton->Owner().SetActive(HasLocked(_collection->Items[static_cast<std::size_t>(page)]));
+    buyButton->Owner().SetActive(HasLocked(_collection->Items()[static_cast<std::size_t>(page)]));
     const int price = GetPrice(page);
     if (priceText) {
         priceText->SetText(std::to_string(price));
@@ -178,7 +188,7 @@ void CollectionScreen::UpdateBuyButton() {
 }
 
 int CollectionScreen::GetPrice(int pageNum) const {
-    const MCollection::Page& page = _collection->Items.at(static_cast<std::size_t>(pageNum));
+    const MCollection::Page& page = _collection->Items().at(static_cast<std::size_t>(pageNum));
     const auto unlocked = std::ranges::count_if(page, [](const auto& item) { return item->IsUnlocked(); });
     return _config->CollectionPages()
         .at(static_cast<std::size_t>(pageNum))
@@ -198,7 +208,7 @@ Handle<UICollectionItem> CollectionScreen::GetItem(int id) const {
 
 void CollectionScreen::OnSkinBought(std::shared_ptr<CollectionItem> item) {
     const int page = CurrentPage();
-    if (InRoulette() || !HasLocked(_collection->Items.at(static_cast<std::size_t>(page)), item)) {
+    if (InRoulette() || !HasLocked(_collection->Items().at(static_cast<std::size_t>(page)), item)) {
         _collection->OnItemUnlocked.Execute(item);
         return;
     }
@@ -272,6 +282,7 @@ void CollectionScreen::AnimateClose() {
 void CollectionScreen::WhenDisabled() {
     FinishRoulette();
     GuiController::WhenDisabled();
+    _showingEnded.Emit();
 }
 
 } // namespace Vantoru::Pellworth::Gui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Curve.h"
+#include "engine/reactive/ReactiveProperty.h"
 #include "gui/core/controllers/GuiController.h"
 
 #include <memory>
@@ -43,6 +44,8 @@ protected:
 
 private:
     Task<> BuildPages();
+    /// Gives true once the pages are built, or false when the showing ends before they are.
+    Observable<bool> PagesBuiltWithinShowing() const;
     void UpdateBuyButton();
     int GetPrice(int pageNum) const;
     Handle<UICollectionItem> GetItem(int id) const;
@@ -72,7 +75,9 @@ private:
     Handle<AppManagers::MConfig> _config;
     /// Per page, in the order of the collection's items.
     std::vector<std::vector<Handle<UICollectionItem>>> _items;
-    bool _pagesBuilt = false;
+    ReactiveProperty<bool> _pagesBuilt{false};
+    /// Emits as each showing ends.
+    Subject<> _showingEnded;
     /// The skin that the running roulette is about to unlock.
     std::optional<std::shared_ptr<AppManagers::CollectionItem>> _roulette;
     RoutineHandle _rouletteRoutine;

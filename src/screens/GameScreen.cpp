@@ -21,6 +21,19 @@ using Corvane::Components::CCrowdInfo;
 using DataContainers::LevelData;
 using Tarnwick::Common::ManagersCore::Managers::ResolveAsync;
 
+namespace {
+
+/// The level's crowds by unit count, largest first; equal counts keep their list order. Gone ones are left out.
+std::vector<Handle<CCrowdInfo>> Ranked(const std::vector<Handle<CCrowdInfo>>& crowds) {
+    std::vector<Handle<CCrowdInfo>> ranked = crowds;
+    std::erase_if(ranked, [](const Handle<CCrowdInfo>& crowd) { return !crowd; });
+    std::ranges::stable_sort(ranked, std::ranges::greater(),
+                             [](const Handle<CCrowdInfo>& crowd) { return crowd->Units.Count(); });
+    return ranked;
+}
+
+} // namespace
+
 ENGINE_DESCRIBE(GameScreen, Vantoru::Gui::GuiController, "Vantoru.Pellworth.Gui.GameScreen") {
     type.Field("_crodsView", &GameScreen::_crodsView);
 }
@@ -75,14 +88,6 @@ Task<> GameScreen::Init() {
         .AddTo(LifetimeDisposables());
     // Filled at once, so that the rows never show the last round's crowds.
     RenewLeaders();
-}
-
-std::vector<Handle<CCrowdInfo>> GameScreen::Ranked(const std::vector<Handle<CCrowdInfo>>& crowds) {
-    std::vector<Handle<CCrowdInfo>> ranked = crowds;
-    std::erase_if(ranked, [](const Handle<CCrowdInfo>& crowd) { return !crowd; });
-    std::ranges::stable_sort(ranked, std::ranges::greater(),
-                             [](const Handle<CCrowdInfo>& crowd) { return crowd->Units.Count(); });
-    return ranked;
 }
 
 void GameScreen::RenewLeaders() const {

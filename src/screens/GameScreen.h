@@ -35,10 +35,6 @@ public:
     /// Also empties the crowd views.
     void Dispose() override;
 
-    /// The level's crowds by unit count, largest first; equal counts keep their list order. Gone ones are left out.
-    static std::vector<Handle<Corvane::Components::CCrowdInfo>>
-    Ranked(const std::vector<Handle<Corvane::Components::CCrowdInfo>>& crowds);
-
 protected:
     void WhenCreated() override;
     Task<> Init() override;

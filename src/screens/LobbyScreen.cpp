@@ -43,7 +43,9 @@ Task<> LobbyScreen::Init() {
     }
     _data->Level.Subscribe([this](int level) { RenewLevelStrip(levelToggles, level); }).AddTo(LifetimeDisposables());
     if (collectionBtn) {
+        // The collection hides the lobby as it opens, so a second tap before it covers the lobby opens nothing.
         collectionBtn->Clicked()
+            .Where([this] { return !IsHidden(); })
             .Subscribe([gui = _gui] {
                 gui->GuiManager.Value()->Show<CollectionScreen>(Vantoru::Gui::DisplayMode::DialogHideScreen);
             })

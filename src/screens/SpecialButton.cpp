@@ -71,7 +71,7 @@ void SpecialButton::OnPointerDown(const PointerEvent& event) {
         return;
     }
     _pointerPressed = true;
-    if (_normalAnimationScale == Vec3(0)) {
+    if (!PosesComputed()) {
         _normalAnimationScale = ScaleTarget->LocalScale() * _settingNormalAnimationScale;
         _minAnimationScale = _settingMinAnimationScale * _normalAnimationScale;
         _maxAnimationScale = _settingMaxAnimationScale * _normalAnimationScale;
@@ -84,7 +84,8 @@ void SpecialButton::OnPointerUp(const PointerEvent& event) {
         CancelLongPress();
     }
     Button::OnPointerUp(event);
-    if (!EnableAnimation || !Interactable() || !ScaleTarget) {
+    // A press that came while it could not be pressed computed no poses to animate between.
+    if (!EnableAnimation || !Interactable() || !ScaleTarget || !PosesComputed()) {
         return;
     }
     StartScaleAnimation(_minAnimationScale, _maxAnimationScale, AnimationLegSeconds, [this] {

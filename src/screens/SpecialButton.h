@@ -65,6 +65,8 @@ protected:
 private:
     Routine ScaleAnimation(Vec3 from, Vec3 to, float time, std::function<void()> onFinish);
     void CancelLongPress() { _longPressTimer.Dispose(); }
+    /// The first animated press computes them.
+    bool PosesComputed() const { return _normalAnimationScale != Vec3(0); }
 
     AuthoredEvent onLongPress;
     /// Pressed, resting and overshoot scales relative to the resting one, which is relative to the first press's.

@@ -1,11 +1,14 @@
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/modules/Modules.h"
 #include "framework/modules/input/CInput.h"
 #include "gameplay/components/CCrowdInfo.h"
 #include "gameplay/components/CPlayerInputHandlingInfo.h"
+#include "gameplay/components/CUnitInfo.h"
 #include "gameplay/components/LevelData.h"
 #include "gameplay/systems/CSTimer.h"
 #include "gameplay/views/PlaceView.h"
@@ -16,11 +19,13 @@
 #include "screens/LobbyScreen.h"
 #include "screens/WinScreen.h"
 #include "shell/app/AppParameters.h"
+#include "shell/managers/MCamera.h"
 #include "shell/managers/MData.h"
 #include "shell/managers/MWorld.h"
 
 #include <filesystem>
 #include <iostream>
+#include <numeric>
 
 using namespace Testing;
 using namespace testing;
@@ -198,12 +203,105 @@ std::vector<std::string> Leaderboard() {
     return names;
 }
 
+/// The level's crowds as the leaderboard should rank them: largest first, equal ones in the level's list order.
 std::vector<std::string> NamesBySize() {
+    const Crowds crowds = LevelCrowds();
+    std::vector<std::size_t> order(crowds.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        const int sizeA = crowds[a]->Units.Count();
+        const int sizeB = crowds[b]->Units.Count();
+        return sizeA != sizeB ? sizeA > sizeB : a < b;
+    });
     std::vector<std::string> names;
-    for (const auto& crowd : Gui::GameScreen::Ranked(LevelCrowds())) {
-        names.push_back(crowd->userName);
+    for (const std::size_t at : order) {
+        names.push_back(crowds[at]->userName);
     }
     return names;
+}
+
+/// Three crowds far apart that see nobody: the player's of 12, a bot of 8 and a bot of 12, in that list order.
+constexpr std::string_view ApartLevel = R"({
+  "components": { "LevelData": { "bulletsContainer": "Arena/Bullets", "plane": "Arena/Plane" } },
+  "children": [
+    { "name": "Arena", "template": "templates/Arena.json" },
+    { "template": "templates/PlayerCrowd.json", "position": [0, 0, -12],
+      "children": [{ "template": "templates/units/Squad12.json" }] },
+    { "template": "templates/BotCrowd.json", "position": [-12, 0, 12],
+      "children": [{ "template": "templates/units/Squad8.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 1 } } },
+    { "template": "templates/BotCrowd.json", "position": [12, 0, 12],
+      "children": [{ "template": "templates/units/Squad12.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 1 } } }
+  ]
+})";
+
+TEST_F(ByPointer, TheLeaderboardPutsTheLargestFirstAndKeepsTheListOrderOfEqualCrowds) {
+    StartUp();
+    engine.WriteContent("levels/Level1.json", ApartLevel);
+    Restart();
+    Play();
+    const Crowds crowds = LevelCrowds();
+    ASSERT_THAT(crowds, SizeIs(3));
+    crowds[1]->Units[0]->Health.SetValue(0);
+    engine.Seconds(0.5);
+    std::vector<int> sizes;
+    for (const auto& crowd : crowds) {
+        sizes.push_back(crowd->Units.Count());
+    }
+    ASSERT_THAT(sizes, ElementsAre(12, 7, 12));
+    EXPECT_THAT(Leaderboard(), ElementsAre(crowds[0]->userName, crowds[2]->userName, crowds[1]->userName));
+}
+
+/// A bot that stands in the far corner, out of the player's sight, and nothing to take.
+constexpr std::string_view FarBotLevel = R"({
+  "components": { "LevelData": { "bulletsContainer": "Arena/Bullets", "plane": "Arena/Plane" } },
+  "children": [
+    { "name": "Arena", "template": "templates/Arena.json" },
+    { "template": "templates/PlayerCrowd.json", "position": [0, 0, -12],
+      "children": [{ "template": "templates/units/Squad4.json" }] },
+    { "template": "templates/BotCrowd.json", "position": [16, 0, 16],
+      "children": [{ "template": "templates/units/Squad4.json" }],
+      "components": { "CBotCrowdInfo": { "viewRadius": 0, "directionChangeTime": 1000 } } }
+  ]
+})";
+
+TEST_F(ByPointer, AnArrowOnTheBorderPointsAtABotOutOfSightAndGoesOnceTheBotIsInSight) {
+    StartUp();
+    engine.WriteContent("levels/Level1.json", FarBotLevel);
+    Restart();
+    Play();
+    const Handle<CCrowdInfo> bot = Bots().front();
+    const auto cameras = Get<AppManagers::MCamera>();
+    const auto seenBy = [&](const Handle<Engine::Camera>& camera) {
+        return Vec2(camera->WorldToViewportPoint(Where(bot)));
+    };
+    const auto inSight = [&] {
+        const Vec2 seen = seenBy(cameras->MainCamera());
+        return seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
+    const std::vector<Handle<PointerArrow>> arrows = Engine::Scene::Current().FindComponents<PointerArrow>();
+    ASSERT_THAT(arrows, SizeIs(1));
+    const Engine::Transform& arrow = arrows[0]->GetTransform();
+    const Handle<Engine::SceneObject> shown(arrow.Child(0).Owner());
+    ASSERT_FALSE(inSight());
+    EXPECT_TRUE(shown->ActiveSelf());
+
+    // In its frame's centred terms: on the border inset by its own size, on the line from the centre point (0.5,
+    // 0.45) of the view towards where the extra camera sees the bot.
+    const Vec2 frame = arrow.Parent().As<Engine::RectTransform>()->Size();
+    const Vec2 inset = frame / 2.0F - Handle<Engine::Transform>(&arrow).As<Engine::RectTransform>()->Size();
+    const Vec2 at(arrow.LocalPosition());
+    const Vec2 fromCentre = at - (Vec2(0.5F, 0.45F) * frame - frame / 2.0F);
+    const Vec2 towardsBot =
+        seenBy(cameras->ExtraCam()) * frame - frame / 2.0F - (Vec2(0.5F, 0.45F) * frame - frame / 2.0F);
+    EXPECT_NEAR(std::max(std::abs(at.x) / inset.x, std::abs(at.y) / inset.y), 1, 1e-3) << at.x << ", " << at.y;
+    EXPECT_NEAR(glm::dot(glm::normalize(fromCentre), glm::normalize(towardsBot)), 1, 1e-4);
+
+    bot->GetTransform().SetPosition(Where(Player()) + Vec3(2, 0, 9));
+    engine.Frame();
+    ASSERT_TRUE(inSight());
+    EXPECT_FALSE(shown->ActiveSelf());
 }
 
 TEST_F(ByPointer, DestroyingTheBotsWinsTheRound) {

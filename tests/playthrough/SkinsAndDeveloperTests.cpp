@@ -99,9 +99,8 @@ TEST_F(Playthrough, WinsPayForASkinWhosePurchaseSurvivesARestartInTheMiddleOfThe
 TEST_F(Playthrough, TheCollectionShowsLockedUnlockedAndSelectedCells) {
     StartUp();
     for (const int id : {3, 7}) {
-        Get<MData>()->SkinItemsData.Set(id, {.IsUnlocked = true});
+        Get<AppManagers::MCollection>()->Unlock(id);
     }
-    Get<AppManagers::MCollection>()->InitSkins();
     Get<MData>()->SelectedSkinId.SetValue(7);
     Get<MData>()->Money.SetValue(290);
     engine.Tap("LobbyScreen/Skins");

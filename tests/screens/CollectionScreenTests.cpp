@@ -1,3 +1,5 @@
+#include "engine/async/Coroutine.h"
+#include "engine/content/Content.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/canvas/OpacityGroup.h"
 #include "engine/ui/graphics/Image.h"
@@ -9,6 +11,10 @@
 #include "screens/UICollectionItem.h"
 #include "shell/managers/MCollection.h"
 #include "shell/managers/MData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
 
 using namespace Testing;
 using namespace testing;
@@ -91,6 +97,16 @@ protected:
         return ids;
     }
 
+    /// Starts again with the second page's skins weighing these.
+    void Reweigh(const std::vector<int>& weights) {
+        nlohmann::json page = nlohmann::json::parse(Engine::Content::ReadFile("configs/CollectionPage2.json"));
+        for (std::size_t skin = 0; skin < weights.size(); ++skin) {
+            page["skinItemConfigs"][skin]["weight"] = weights[skin];
+        }
+        engine.WriteContent("configs/CollectionPage2.json", page.dump());
+        Restart();
+    }
+
     void Swipe(float dx) {
         const Engine::Vec2 centre = Harness::CenterOf("CollectionScreen/Content/Viewport");
         engine.Drag(centre, centre + Engine::Vec2{dx, 0});
@@ -102,7 +118,7 @@ protected:
 TEST_F(Collection, ShowsTwoPagesOfNineWithOnlyTheFirstSkinUnlockedAndSelected) {
     Open();
     EXPECT_THAT(Cells(), SizeIs(18));
-    EXPECT_EQ(Get<MCollection>()->Items[1][0]->Id(), 9);
+    EXPECT_EQ(Get<MCollection>()->Items()[1][0]->Id(), 9);
     EXPECT_THAT(Selected(), ElementsAre(0));
     EXPECT_FALSE(Cell(0)->lockedView->ActiveSelf());
     EXPECT_TRUE(Cell(1)->lockedView->ActiveSelf());
@@ -124,7 +140,17 @@ TEST_F(Collection, PricesFollowThePageListAndStayAtItsLastEntry) {
     EXPECT_EQ(Get<MData>()->Money.Value(), money) << "a page with nothing locked takes no money";
 }
 
+TEST_F(Collection, AnUnlockedSkinIsSavedAndStaysUnlockedAfterARestart) {
+    Get<MCollection>()->Unlock(5);
+    EXPECT_TRUE(Get<MCollection>()->GetItem(5)->IsUnlocked());
+    Restart();
+    EXPECT_TRUE(Get<MCollection>()->GetItem(5)->IsUnlocked());
+    EXPECT_THAT(UnlockedIds(), ElementsAre(0, 5));
+}
+
 TEST_F(Collection, APurchaseWithoutEnoughMoneyOrWithoutAChoosableSkinTakesNothing) {
+    // A second page whose skins all weigh nothing.
+    Reweigh(std::vector(9, 0));
     const auto collection = Get<MCollection>();
     std::vector<std::shared_ptr<CollectionItem>> bought;
     const Engine::Disposable listening =
@@ -134,13 +160,6 @@ TEST_F(Collection, APurchaseWithoutEnoughMoneyOrWithoutAChoosableSkinTakesNothin
     collection->OnBuyRandomSkinItem(0);
     EXPECT_EQ(Get<MData>()->Money.Value(), 119);
 
-    // A page whose locked skins all weigh nothing.
-    MCollection::Page& page = collection->Items[1];
-    const std::vector<std::shared_ptr<CollectionItem>> skins = page.Items();
-    page.Clear();
-    for (const auto& skin : skins) {
-        page.Add(std::make_shared<CollectionItem>(skin->Id(), skin->Preview(), 0, false));
-    }
     Get<MData>()->Money.SetValue(5000);
     collection->OnBuyRandomSkinItem(1);
     EXPECT_EQ(Get<MData>()->Money.Value(), 5000);
@@ -150,23 +169,24 @@ TEST_F(Collection, APurchaseWithoutEnoughMoneyOrWithoutAChoosableSkinTakesNothin
 }
 
 TEST_F(Collection, HeavierSkinsComeFirstMoreOften) {
+    Reweigh({0, 0, 0, 0, 0, 0, 1, 1, 8});
     const auto collection = Get<MCollection>();
-    MCollection::Page& page = collection->Items[1];
-    const std::vector<std::shared_ptr<CollectionItem>> skins = page.Items();
-    const std::vector<int> weights{0, 0, 0, 0, 0, 0, 1, 1, 8};
+    const auto page = [&] { return collection->Items()[1].Items(); };
+    const int heavy = page().back()->Id();
     int heavyFirst = 0;
     constexpr int Tries = 400;
     for (int i = 0; i < Tries; ++i) {
-        page.Clear();
-        for (std::size_t s = 0; s < skins.size(); ++s) {
-            page.Add(std::make_shared<CollectionItem>(skins[s]->Id(), skins[s]->Preview(), weights[s], false));
+        // Every skin of the page locked again, in the player's data and so in the collection built from it.
+        for (const auto& skin : page()) {
+            Get<MData>()->SkinItemsData.Set(skin->Id(), {.IsUnlocked = false});
         }
+        collection->InitSkins();
         Get<MData>()->Money.SetValue(5000);
         std::shared_ptr<CollectionItem> first;
         const auto once = collection->OnItemBought.Subscribe([&](const auto& item) { first = item; });
         collection->OnBuyRandomSkinItem(1);
         once.Dispose();
-        heavyFirst += first->Id() == skins[8]->Id() ? 1 : 0;
+        heavyFirst += first->Id() == heavy ? 1 : 0;
     }
     EXPECT_NEAR(heavyFirst / double(Tries), 0.8, 0.07);
 }
@@ -174,25 +194,29 @@ TEST_F(Collection, HeavierSkinsComeFirstMoreOften) {
 TEST_F(Collection, BuyingRunsTheRouletteThenUnlocksSelectsAndRaisesThePrice) {
     Get<MData>()->Money.SetValue(130);
     Open();
-    std::vector<int> flashes;
     engine.Tap("CollectionScreen/Content/Buy");
     ASSERT_TRUE(Shown<CollectionScreen>()->InRoulette());
     EXPECT_EQ(Get<MData>()->Money.Value(), 10);
     EXPECT_FALSE(Button("Close")->Interactable());
     EXPECT_FALSE(Button("Buy")->Interactable());
-    // One flash per locked cell and ten more, none twice in a row.
-    int last = -1;
+    // One flash per locked cell of the page and ten more. A cell lights up anew at each flash only because no cell
+    // flashes twice in a row, so that a repeat would show as a flash too few.
+    std::vector<int> flashes;
+    std::set<int> litBefore;
     while (Shown<CollectionScreen>()->InRoulette()) {
+        std::set<int> lit;
         for (const auto cell : Cells()) {
-            if (cell->searchBorder->GetColor().a > 0 && cell->Id() != last) {
-                EXPECT_FALSE(cell->IsUnlocked.Value() && cell->Id() == 0);
-                flashes.push_back(last = cell->Id());
+            if (cell->searchBorder->GetColor().a > 0) {
+                EXPECT_LT(cell->Id(), 9) << "only cells of the page flash";
+                EXPECT_NE(cell->Id(), 0) << "only locked cells flash";
+                lit.insert(cell->Id());
             }
         }
+        std::ranges::set_difference(lit, litBefore, std::back_inserter(flashes));
+        litBefore = std::move(lit);
         engine.Frame();
     }
-    EXPECT_GE(flashes.size(), 8U);
-    EXPECT_LE(flashes.size(), 18U);
+    EXPECT_EQ(flashes.size(), 8U + 10U);
     const std::vector<int> owned = UnlockedIds();
     ASSERT_THAT(owned, SizeIs(2));
     EXPECT_THAT(Selected(), ElementsAre(owned[1]));
@@ -205,11 +229,9 @@ TEST_F(Collection, BuyingRunsTheRouletteThenUnlocksSelectsAndRaisesThePrice) {
 }
 
 TEST_F(Collection, BuyingTheLastLockedSkinOfAPageSkipsTheRouletteAndHidesTheButton) {
-    auto& data = Get<MData>()->SkinItemsData;
     for (int id = 0; id < 8; ++id) {
-        data.Set(id, {.IsUnlocked = true});
+        Get<MCollection>()->Unlock(id);
     }
-    Get<MCollection>()->InitSkins();
     Get<MData>()->Money.SetValue(800);
     Open();
     engine.Tap("CollectionScreen/Content/Buy");
@@ -277,9 +299,21 @@ TEST_F(Collection, SwipingTurnsPagesAndTheirPrices) {
     EXPECT_TRUE(Button("Buy")->Interactable());
 }
 
+TEST_F(Collection, OpeningAPageTurnsToItATenthOfASecondLaterWithItsPrice) {
+    Open();
+    const auto scroll =
+        Shown<CollectionScreen>()->Owner().Find("Content/Viewport")->GetComponent<Engine::PagedScrollView>();
+    [[maybe_unused]] const Engine::Task<> opening = Shown<CollectionScreen>()->OpenPage(1);
+    engine.Seconds(0.08);
+    EXPECT_EQ(scroll->CurrentPage(), 0);
+    EXPECT_EQ(Price(), "120");
+    engine.Seconds(0.05);
+    EXPECT_EQ(scroll->CurrentPage(), 1);
+    EXPECT_EQ(Price(), "900");
+}
+
 TEST_F(Collection, OnlyUnlockedCellsTakeTapsAndOnlyTheSelectedOneIsMarked) {
-    Get<MData>()->SkinItemsData.Set(4, {.IsUnlocked = true});
-    Get<MCollection>()->InitSkins();
+    Get<MCollection>()->Unlock(4);
     Open();
     TapCell(3);
     EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), 0);
@@ -288,6 +322,56 @@ TEST_F(Collection, OnlyUnlockedCellsTakeTapsAndOnlyTheSelectedOneIsMarked) {
     EXPECT_THAT(Selected(), ElementsAre(4));
     TapCell(0);
     EXPECT_THAT(Selected(), ElementsAre(0));
+}
+
+TEST_F(Collection, TwoQuickTapsOnTheLobbyButtonOpenOneScreenAndAPurchaseRunsOneRoulette) {
+    Get<MData>()->Money.SetValue(130);
+    engine.Tap("LobbyScreen/Skins");
+    engine.Tap("LobbyScreen/Skins");
+    ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<CollectionScreen>()); }, 5));
+    const auto shown = [] { return Engine::Scene::Current().FindComponents<CollectionScreen>(); };
+    ASSERT_THAT(shown(), SizeIs(1));
+    int unlocks = 0;
+    const Engine::Disposable counting = Get<MCollection>()->OnItemUnlocked.Subscribe([&] { ++unlocks; });
+    engine.Tap("CollectionScreen/Content/Buy");
+    ASSERT_TRUE(engine.RunUntil([&] { return !Shown<CollectionScreen>()->InRoulette(); }, 10));
+    EXPECT_EQ(unlocks, 1);
+    engine.Tap("CollectionScreen/Content/Close");
+    engine.Seconds(1);
+    EXPECT_THAT(shown(), IsEmpty());
+    Open();
+    EXPECT_THAT(shown(), SizeIs(1)) << "the lobby button opens the collection again once it has closed";
+}
+
+/// A collection screen that cannot build its pages: its template names no page.
+class UnbuiltCollection : public GameTest {
+protected:
+    UnbuiltCollection() {
+        std::string screen = Engine::Content::ReadFile("gui/CollectionScreen.json");
+        const std::size_t at = screen.find(R"("pagePrefab")");
+        EXPECT_NE(at, std::string::npos);
+        screen.erase(at, screen.find(',', at) + 1 - at);
+        engine.WriteContent("gui/CollectionScreen.json", screen);
+        StartUp();
+    }
+
+    void ShowAndClose() {
+        engine.Tap("LobbyScreen/Skins");
+        engine.Seconds(1);
+        ASSERT_TRUE(Shown<CollectionScreen>());
+        engine.PressKey(Engine::Key::Escape);
+        engine.Seconds(1);
+        ASSERT_FALSE(Shown<CollectionScreen>());
+    }
+};
+
+TEST_F(UnbuiltCollection, AShowingThatFindsNoPagesLeavesNothingWaitingOnceItHasClosed) {
+    ShowAndClose();
+    const std::size_t waiting = Engine::Detail::Coroutine::LiveCount();
+    for (int showing = 0; showing < 3; ++showing) {
+        ShowAndClose();
+    }
+    EXPECT_EQ(Engine::Detail::Coroutine::LiveCount(), waiting);
 }
 
 class SavedSelection : public Collection, public WithParamInterface<const char*> {

@@ -72,6 +72,24 @@ TEST_F(Lobby, TheWinScreenShowsTheRewardOfTheLevelJustWon) {
     }
 }
 
+TEST_F(Lobby, EachResultScreenPlaysItsOwnSoundOnce) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        Play();
+        engine.TakeSounds();
+        won ? Win() : Lose();
+        std::vector<std::string> clips;
+        for (const Testing::PlayedSound& sound : engine.TakeSounds()) {
+            clips.push_back(sound.clip);
+        }
+        const std::string own = won ? "level-completed" : "level-failed";
+        const std::string other = won ? "level-failed" : "level-completed";
+        EXPECT_EQ(std::ranges::count(clips, own), 1);
+        EXPECT_EQ(std::ranges::count(clips, other), 0);
+        Continue();
+    }
+}
+
 TEST_F(Lobby, TheRateCheckAsksAtEveryFifthLevelOnly) {
     const std::vector<std::pair<int, bool>> cases{{0, false}, {3, false}, {5, true}, {7, false}, {10, true}};
     for (const auto& [level, asks] : cases) {
@@ -93,18 +111,6 @@ TEST_F(Lobby, RatingOpensTheStorePageOfThisApplicationAndClosesTheDialog) {
     engine.Seconds(0.5);
     EXPECT_THAT(engine.Device().openedUrls, ElementsAre("market://details?id=com.vantoru.corvane"));
     EXPECT_FALSE(Shown<Gui::RateUsScreen>());
-}
-
-TEST_F(Lobby, AWidgetSwitchedOffWhileItWaitedBindsNothing) {
-    // The pool switches its spare copies on and off again before the managers are there.
-    const Engine::Handle<Gui::WinScreen> spare =
-        Engine::Scene::Current().FindComponent<Gui::WinScreen>(Engine::Include::Inactive);
-    ASSERT_TRUE(spare);
-    ASSERT_FALSE(spare->Owner().ActiveInHierarchy());
-    Get<MData>()->Money.SetValue(777);
-    engine.Frame();
-    EXPECT_EQ(spare->Owner().Find("Money/Amount")->GetComponent<Engine::Text>()->GetText(), "0");
-    EXPECT_EQ(Shown<Gui::LobbyScreen>()->Owner().Find("Money/Amount")->GetComponent<Engine::Text>()->GetText(), "777");
 }
 
 } // namespace

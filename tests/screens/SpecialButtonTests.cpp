@@ -72,6 +72,23 @@ TEST_F(PressButton, ALongPressFiresItsOwnEventAndSwallowsTheClick) {
     engine.TakeErrors();
 }
 
+TEST_F(PressButton, APressWhileItCannotBePressedAndAReleaseOnceItCanLeaveItsPoseAlone) {
+    button->SetInteractable(false);
+    engine.Press({300, 300});
+    button->SetInteractable(true);
+    engine.Release();
+    engine.Seconds(0.2);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 2);
+
+    engine.Press({300, 300});
+    engine.Seconds(0.1);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.9F) << "the next press animates as the first would";
+    engine.Release();
+    engine.Seconds(0.2);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 2);
+    engine.TakeErrors();
+}
+
 TEST_F(PressButton, StaysOffWhileAnyOwnerHoldsALock) {
     const int first = 0;
     const int second = 0;

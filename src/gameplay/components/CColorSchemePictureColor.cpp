@@ -1,9 +1,7 @@
 #include "gameplay/components/CColorSchemePictureColor.h"
 
 #include "engine/content/Describe.h"
-#include "engine/core/Lifetime.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/graphics/Image.h"
+#include "gameplay/components/ColorSchemePictureTargets.h"
 
 namespace Vantoru::Pellworth::Components {
 
@@ -13,15 +11,7 @@ ENGINE_DESCRIBE(CColorSchemePictureColor, EntityComponent<CColorSchemePictureCol
 }
 
 void CColorSchemePictureColor::OnComponentCreation() {
-    targetImage = GetComponent<Image>();
-    imageVariant = static_cast<bool>(targetImage);
-    targetSpriteRenderer = GetComponent<SpriteRenderer>();
-    spriteRendererVariant = static_cast<bool>(targetSpriteRenderer);
-    if (!imageVariant && !spriteRendererVariant) {
-        LogError(fmt::format("[CColorSchemePictureColor]: {} holds neither a UI image nor a 2D sprite renderer",
-                             Owner().Name()));
-        Destroy(Handle<Object>(this));
-    }
+    TakePictureTargets(*this);
 }
 
 } // namespace Vantoru::Pellworth::Components

@@ -46,7 +46,8 @@ public:
     Handle<ParticleSystem> shootFx;
     /// Posed for the victory salvo.
     Handle<Transform> weapon;
-    /// Scratch of the target search: the distance to the unit that is searching, units.
+    /// Units from the last seeker, in the search's order, that took this unit as its target this frame; left as it
+    /// was on a unit that no seeker took. Nothing reads it.
     float distance = 0;
 
     /// Whether the aiming part looks within about 16° of the target. Only while `target` is set.

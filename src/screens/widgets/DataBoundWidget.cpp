@@ -13,15 +13,14 @@ void DataBoundWidget::WhenEnabled() {
 }
 
 void DataBoundWidget::WhenDisabled() {
-    ++_enablings;
     _lifetimeDisposables.Clear();
 }
 
 Task<> DataBoundWidget::Rebind() {
     _lifetimeDisposables.Clear();
-    const int enabling = _enablings;
+    const int enabling = ++_enablings;
     _data = co_await Tarnwick::Common::ManagersCore::Managers::ResolveAsync<AppManagers::MData>();
-    if (!_data || enabling != _enablings) {
+    if (!_data || enabling != _enablings || !IsActiveAndEnabled()) {
         co_return;
     }
     const bool ready = co_await ResolveMore();

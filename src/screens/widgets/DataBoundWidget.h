@@ -30,7 +30,7 @@ protected:
 private:
     Task<> Rebind();
 
-    /// Changes on each disable.
+    /// Counts the enablings, so that a bind still waiting for an earlier one binds nothing.
     int _enablings = 0;
 };
 

@@ -17,9 +17,13 @@ public:
     Handle<Sprite> Preview() const { return _preview; }
     int Weight() const override { return _weight; }
     bool IsUnlocked() const { return _isUnlocked; }
-    void SetIsUnlocked(bool isUnlocked) { _isUnlocked = isUnlocked; }
 
 private:
+    friend class MCollection;
+
+    /// Only the collection unlocks, so that the player's data says the same.
+    void SetIsUnlocked(bool isUnlocked) { _isUnlocked = isUnlocked; }
+
     int _id;
     Handle<Sprite> _preview;
     int _weight;

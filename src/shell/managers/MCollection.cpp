@@ -36,10 +36,10 @@ Task<> MCollection::ManagerInitialization() {
 }
 
 void MCollection::InitSkins() {
-    Items.clear();
+    _items.clear();
     int id = 0;
     for (const Handle<Configs::CollectionConfig>& pageConfig : _config->CollectionPages()) {
-        Page& page = Items.emplace_back();
+        Page& page = _items.emplace_back();
         for (const Configs::SkinItemConfig& skin : pageConfig->SkinItemConfigs()) {
             const bool unlocked = id < _data->SkinItemsData.Count() && _data->SkinItemsData[id].IsUnlocked;
             page.Add(std::make_shared<CollectionItem>(id, skin.preview, skin.weight, unlocked));
@@ -49,7 +49,7 @@ void MCollection::InitSkins() {
 }
 
 void MCollection::OnBuyRandomSkinItem(int pageNum) {
-    const Page& page = Items.at(static_cast<std::size_t>(pageNum));
+    const Page& page = _items.at(static_cast<std::size_t>(pageNum));
     std::vector<std::shared_ptr<CollectionItem>> locked;
     std::ranges::copy_if(page, std::back_inserter(locked), [](const auto& item) { return !item->IsUnlocked(); });
     const int price = GetPrice(pageNum);
@@ -65,18 +65,26 @@ void MCollection::OnBuyRandomSkinItem(int pageNum) {
         return;
     }
     _data->AddMoney(-price);
-    item->SetIsUnlocked(true);
-    if (item->Id() < _data->SkinItemsData.Count()) {
-        _data->SkinItemsData.Set(item->Id(), {.IsUnlocked = true});
-    }
+    Unlock(item->Id());
     OnItemBought.Execute(item);
+}
+
+void MCollection::Unlock(int id) {
+    const std::shared_ptr<CollectionItem> item = GetItem(id);
+    if (!item) {
+        return;
+    }
+    item->SetIsUnlocked(true);
+    if (id < _data->SkinItemsData.Count()) {
+        _data->SkinItemsData.Set(id, {.IsUnlocked = true});
+    }
 }
 
 void MCollection::OpenIfEnoughMoney() {
     if (GetLockedItems().empty()) {
         return;
     }
-    for (int pageNum = 0; pageNum < static_cast<int>(Items.size()); ++pageNum) {
+    for (int pageNum = 0; pageNum < static_cast<int>(_items.size()); ++pageNum) {
         if (GetPrice(pageNum) <= _data->Money.Value()) {
             const Handle<Pellworth::Gui::CollectionScreen> screen =
                 _guiManager->GuiManager.Value()->Show<Pellworth::Gui::CollectionScreen>(
@@ -90,7 +98,7 @@ void MCollection::OpenIfEnoughMoney() {
 }
 
 int MCollection::GetPrice(int pageNum) const {
-    const Page& page = Items.at(static_cast<std::size_t>(pageNum));
+    const Page& page = _items.at(static_cast<std::size_t>(pageNum));
     const auto unlocked = std::ranges::count_if(page, [](const auto& item) { return item->IsUnlocked(); });
     return _config->CollectionPages()
         .at(static_cast<std::size_t>(pageNum))
@@ -98,7 +106,7 @@ int MCollection::GetPrice(int pageNum) const {
 }
 
 std::shared_ptr<CollectionItem> MCollection::GetItem(int id) const {
-    for (const Page& page : Items) {
+    for (const Page& page : _items) {
         for (const std::shared_ptr<CollectionItem>& item : page) {
             if (item->Id() == id) {
                 return item;
@@ -110,7 +118,7 @@ std::shared_ptr<CollectionItem> MCollection::GetItem(int id) const {
 
 std::vector<std::shared_ptr<CollectionItem>> MCollection::GetLockedItems() const {
     std::vector<std::shared_ptr<CollectionItem>> locked;
-    for (const Page& page : Items) {
+    for (const Page& page : _items) {
         std::ranges::copy_if(page, std::back_inserter(locked), [](const auto& item) { return !item->IsUnlocked(); });
     }
     return locked;

@@ -28,8 +28,6 @@ public:
     ReactiveCommand<int> BuyRandomSkinItem;
     /// Opens the collection on the first page that the player can afford.
     ReactiveCommand<> OpenIfAvailable;
-    /// One per configured page, built at initialisation from the player's data.
-    std::deque<Page> Items;
     /// The item of the saved selected id; none when no item has it.
     ReactiveProperty<std::shared_ptr<CollectionItem>> SelectedItem;
     /// After a purchase has taken the money and unlocked the item.
@@ -37,8 +35,12 @@ public:
     /// Raised by the collection screen once the purchase has been shown.
     ReactiveCommand<std::shared_ptr<CollectionItem>> OnItemUnlocked;
 
-    /// Builds `Items` anew.
+    /// One per configured page, built at initialisation from the player's data.
+    const std::deque<Page>& Items() const { return _items; }
+    /// Builds `Items` anew from the player's data.
     void InitSkins();
+    /// Unlocks the skin of that id, if there is one, and saves it: the one way that a skin is unlocked.
+    void Unlock(int id);
     void OnBuyRandomSkinItem(int pageNum);
     void OpenIfEnoughMoney();
     /// Of the next skin of that page; throws `std::out_of_range` for a page that there is not.
@@ -53,6 +55,7 @@ private:
     Handle<MConfig> _config;
     Handle<MData> _data;
     std::shared_ptr<Vantoru::Gui::CGUI> _guiManager;
+    std::deque<Page> _items;
 };
 
 } // namespace Vantoru::Pellworth::AppManagers

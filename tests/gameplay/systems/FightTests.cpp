@@ -1,5 +1,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/scene/Instantiate.h"
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <unordered_set>
 
 using namespace Engine;
 using namespace Testing;
@@ -278,16 +281,36 @@ TEST(Fight, AfterALossNoUnitShootsAndBulletsInFlightPassThroughUnits) {
     EXPECT_EQ(flying(), fired);
 }
 
-TEST(Fight, ATrapKillsTheUnitsItTouches) {
+TEST(Fight, ATrapKillsTheUnitsItTouchesAndNoOthers) {
     GameplayFixture game;
     game.Load(2);
     const auto trap = Scene::Current().FindComponent<CTrapInfo>();
     ASSERT_TRUE(trap);
     const auto player = game.Player();
-    const int before = player->Units.Count();
-    player->GetTransform().SetPosition(trap->GetTransform().Position() + Vec3(2, 0, 0));
+    // Healthier than any number of bullets in the time, so that only the trap can kill them.
+    const std::vector<Handle<CUnitInfo>> units(player->Units.begin(), player->Units.end());
+    for (const auto unit : units) {
+        unit->Health.SetValue(1000);
+    }
+    std::unordered_set<Handle<CUnitInfo>> touched;
+    const Disposable watching =
+        Physics::TriggerEntered(trap->movingPart->Owner()).Subscribe([&](const Handle<Collider>& other) {
+            if (const auto unit = other ? other->GetComponent<CUnitInfo>() : Handle<CUnitInfo>()) {
+                touched.insert(unit);
+            }
+        });
+    // With its centre just beyond the blade's tip, so that the blade sweeps through its inner side only.
+    player->GetTransform().SetPosition(trap->GetTransform().Position() + Vec3(4.2F, 0, 0));
     game.engine.Seconds(2);
-    EXPECT_LT(player->Units.Count(), before);
+    watching.Dispose();
+    int dead = 0;
+    for (const auto unit : units) {
+        const bool isDead = !unit || unit->Health.Value() <= 0;
+        EXPECT_EQ(isDead, touched.contains(unit));
+        dead += isDead ? 1 : 0;
+    }
+    EXPECT_GT(dead, 0);
+    EXPECT_LT(dead, static_cast<int>(units.size())) << "the trap reaches only part of the crowd";
 }
 
 /// A level whose bot neither sees nor wanders, so that only the timer ends the round.
@@ -371,6 +394,51 @@ TEST(TargetSearch, TheGridFindsWhatComparingAllPairsFinds) {
         search.Find(seekers, grid);
         EXPECT_EQ(grid, plain) << (apart ? "apart" : "mixed");
     }
+}
+
+TEST(TargetSearch, TakesTheNearestLivingEnemyStrictlyWithinRangeAndTheEarlierOfTwoAsNear) {
+    using Seeker = TargetSearch::Seeker;
+    // The first seeker searches; the others only stand there, with no range of their own.
+    const auto enemy = [](Vec3 at, bool alive = true) { return Seeker{.position = at, .crowd = 1, .alive = alive}; };
+    const Seeker searching{.position = {0, 0, 0}, .crowd = 0, .attackRadius = 5, .alive = true};
+    struct Case {
+        const char* name;
+        std::vector<Seeker> others;
+        int target;
+    };
+    const std::vector<Case> cases{
+        {"an enemy exactly at the radius is out of range", {enemy({3, 0, 4}), enemy({-5, 0, 0})}, TargetSearch::None},
+        {"one just inside it is in", {enemy({3, 0, 4}), enemy({0, 0, -4.99F})}, 2},
+        {"one of its own crowd is never a target",
+         {Seeker{.position = {1, 0, 0}, .crowd = 0, .alive = true}, enemy({0, 0, 3})},
+         2},
+        {"a dead enemy is never a target", {enemy({1, 0, 0}, false), enemy({0, 0, 3})}, 2},
+        {"the nearest of several wins", {enemy({0, 0, 4}), enemy({-3, 0, 3}), enemy({0, 0, 3})}, 3},
+        {"of two as near, the earlier in the list", {enemy({-3, 0, 0}), enemy({3, 0, 0}), enemy({0, 0, 3})}, 1},
+        {"the earlier again, in the other order", {enemy({0, 0, 3}), enemy({3, 0, 0}), enemy({-3, 0, 0})}, 1},
+    };
+    for (const Case& test : cases) {
+        std::vector<Seeker> seekers{searching};
+        seekers.insert(seekers.end(), test.others.begin(), test.others.end());
+        std::vector<int> plain(seekers.size(), -2);
+        std::vector<int> grid(seekers.size(), -2);
+        TargetSearch::FindPlain(seekers, plain);
+        TargetSearch().Find(seekers, grid);
+        EXPECT_EQ(plain[0], test.target) << test.name << ", comparing all pairs";
+        EXPECT_EQ(grid[0], test.target) << test.name << ", through the grid";
+    }
+}
+
+TEST(TargetSearch, ADeadSeekerKeepsItsLastTarget) {
+    using Seeker = TargetSearch::Seeker;
+    const std::vector<Seeker> seekers{{.position = {0, 0, 0}, .crowd = 0, .attackRadius = 5, .alive = false},
+                                      {.position = {1, 0, 0}, .crowd = 1, .attackRadius = 5, .alive = true}};
+    std::vector<int> plain{7, 7};
+    std::vector<int> grid{7, 7};
+    TargetSearch::FindPlain(seekers, plain);
+    TargetSearch().Find(seekers, grid);
+    EXPECT_THAT(plain, ElementsAre(7, TargetSearch::None));
+    EXPECT_THAT(grid, ElementsAre(7, TargetSearch::None));
 }
 
 } // namespace

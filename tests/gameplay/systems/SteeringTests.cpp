@@ -53,6 +53,27 @@ TEST(Bots, ABotCirclesANearlyEqualCrowdFleesALargerOneAndChasesAnEqualOneFromFar
     }
 }
 
+TEST(Bots, ABotCirclesToItsOwnRightWhenRightSidedAndToItsLeftOtherwise) {
+    for (const bool rightSided : {true, false}) {
+        SCOPED_TRACE(rightSided);
+        GameplayFixture game;
+        game.Load(0);
+        const auto player = game.Player();
+        const auto bot = game.Crowds().back()->GetComponent<CBotCrowdInfo>();
+        Resize(bot->crowd, 10);
+        Resize(player, 11);
+        bot->rightSided = rightSided;
+        bot->sideCoef = 0.8F;
+        // East of the player, so that it faces west: its right is north (+z), its left south.
+        bot->GetTransform().SetPosition(player->GetTransform().Position() + Vec3(1.5F, 0, 0));
+        game.Game().OnRoundStarted.Execute();
+        game.engine.Frame();
+        const Vec3 direction = bot->crowd->MovementDirection.Value();
+        EXPECT_NEAR(glm::distance(direction, Vec3(0, 0, rightSided ? 0.8F : -0.8F)), 0, 1e-3)
+            << direction.x << ", " << direction.z;
+    }
+}
+
 TEST(Bots, AWanderingBotAtAnEdgeNeverHeadsFurtherOut) {
     for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
         SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);

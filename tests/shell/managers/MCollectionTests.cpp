@@ -46,9 +46,9 @@ TEST_F(OpenIfAvailable, OpensOnTheFirstPageThatThePlayerCanAffordAndOnlyThen) {
 }
 
 TEST_F(OpenIfAvailable, ACollectionWithNothingLeftToBuyOpensNothing) {
-    for (const MCollection::Page& page : Get<MCollection>()->Items) {
+    for (const MCollection::Page& page : Get<MCollection>()->Items()) {
         for (const auto& item : page) {
-            item->SetIsUnlocked(true);
+            Get<MCollection>()->Unlock(item->Id());
         }
     }
     EXPECT_EQ(OpenWith(100000), std::nullopt);
@@ -63,7 +63,7 @@ TEST_F(Selection, TheSelectedItemFollowsTheSavedIdAndIsNoneForAnIdThatNoItemHas)
     const auto collection = Get<MCollection>();
     Get<MData>()->SelectedSkinId.SetValue(9);
     ASSERT_TRUE(collection->SelectedItem.Value());
-    EXPECT_EQ(collection->SelectedItem.Value(), collection->Items[1][0]) << "ids run on across the pages";
+    EXPECT_EQ(collection->SelectedItem.Value(), collection->Items()[1][0]) << "ids run on across the pages";
     Get<MData>()->SelectedSkinId.SetValue(99);
     EXPECT_FALSE(collection->SelectedItem.Value());
 }

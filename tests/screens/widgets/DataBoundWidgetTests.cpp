@@ -1,0 +1,50 @@
+#include "engine/ui/graphics/Text.h"
+#include "playthrough/GameFixture.h"
+#include "shell/app/AppLoader.h"
+#include "shell/managers/MData.h"
+#include "shell/managers/MRateUs.h"
+
+using namespace Testing;
+using Vantoru::Pellworth::AppCores::AppLoader;
+using Vantoru::Pellworth::AppManagers::MData;
+
+namespace {
+
+class Widgets : public GameTest {};
+
+TEST_F(Widgets, OnlyAWidgetThatIsOnWhenTheSavedDataComesBindsToIt) {
+    // Spawned on the loading screen, which lasts into the game's scene, before the saved data has registered, so
+    // that each waits for it.
+    const Engine::Handle<AppLoader> loader = Shown<AppLoader>();
+    ASSERT_TRUE(loader);
+    ASSERT_FALSE(Get<MData>());
+    const auto amount = [&](std::string_view name) {
+        return engine
+            .Spawn(fmt::format(R"({{"name": "{}", "template": "gui/parts/MoneyPill.json"}})", name),
+                   Engine::Handle<Engine::Transform>(loader->GetTransform()))
+            ->Find("Amount")
+            ->GetComponent<Engine::Text>();
+    };
+    // Switched off and on again while it waits: it binds once, for the second enabling only.
+    const Engine::Handle<Engine::SceneObject> settings = engine.Spawn(
+        R"({"template": "gui/parts/Settings.json"})", Engine::Handle<Engine::Transform>(loader->GetTransform()));
+    settings->SetActive(false);
+    settings->SetActive(true);
+    const Engine::Handle<Engine::Text> on = amount("On");
+    const Engine::Handle<Engine::Text> off = amount("Off");
+    off->Owner().SetActive(false);
+    ASSERT_TRUE(engine.RunUntil([this] { return Get<MData>() && Get<Vantoru::Pellworth::AppManagers::MRateUs>(); }));
+    ASSERT_TRUE(on);
+
+    Get<MData>()->Money.SetValue(777);
+    engine.Frame();
+    EXPECT_EQ(on->GetText(), "777");
+    EXPECT_EQ(off->GetText(), "0");
+    engine.Tap(Harness::CenterOf("Gear"));
+    EXPECT_TRUE(settings->Find("Panel")->ActiveSelf()) << "bound twice, a tap would open and close it";
+    off->Owner().SetActive(true);
+    engine.Frame();
+    EXPECT_EQ(off->GetText(), "777") << "switched on again, it binds at once";
+}
+
+} // namespace
