@@ -111,6 +111,18 @@ TEST_F(Toasts, TheIndicatorShowsWhileAttemptsAreCountedIn) {
     EXPECT_FALSE(connection->ActiveSelf());
 }
 
+TEST_F(Toasts, AConnectionReportLeavesDelayedWarningsAndTheSlideRunning) {
+    Stack().ShowWarning("later", 0.5);
+    Stack().ShowMessage("a");
+    Stack().ShowConnection(true, "x");
+    engine.Seconds(0.3);
+    EXPECT_THAT(ListPosition(), Near(Vec2(0, 440))) << "the slide went on";
+    Stack().ShowConnection(false, "x");
+    engine.Seconds(0.4);
+    EXPECT_THAT(Texts(), ElementsAre("a", "later"));
+    EXPECT_EQ(Layer()->CanvasGroup()->Alpha(), 1);
+}
+
 TEST_F(Toasts, TheIconsWavesFollowTheirDelays) {
     Stack().ShowConnection(true, "a");
     const auto icon = Layer()->Owner().Find("Connection/Icon");
