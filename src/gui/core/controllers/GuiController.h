@@ -89,10 +89,13 @@ protected:
     RoutineHandle currentAnimationCoroutine;
 
 private:
-    friend class GuiManager;
-
     void FinishOpen();
     void FinishClose();
+    /// Stops the running animation routine and plays that clip of the gentle player, or calls `done` at once
+    /// without one.
+    void PlayGentle(GentleAnimationType clip, std::function<void()> done);
+    /// Fades from the other end to `alpha`, 0 or 1; a controller that cannot run the fade is made visible at once.
+    void CrossFadeTo(float alpha, std::function<void()> done);
     Routine WaitForAnimationFinished(std::string animationName, float speed, std::function<void()> done);
 
     int _sortingOrder = 0;
