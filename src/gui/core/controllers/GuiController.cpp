@@ -66,6 +66,8 @@ void GuiController::Setup(DisplayMode mode) {
 }
 
 void GuiController::AnimateOpen() {
+    // An open that cuts a close short ends its lock on taps too.
+    m_CanvasGroup->SetInteractable(true);
     const std::function<void()> finish = [this] { FinishOpen(); };
     if (_animationDisabled) {
         finish();

@@ -123,6 +123,18 @@ TEST_F(Toasts, AConnectionReportLeavesDelayedWarningsAndTheSlideRunning) {
     EXPECT_EQ(Layer()->CanvasGroup()->Alpha(), 1);
 }
 
+TEST_F(Toasts, AnOpenThatCutsACloseShortTakesTapsAgain) {
+    Stack().ShowConnection(true, "a");
+    engine.Seconds(0.5);
+    Stack().ShowConnection(false, "a");
+    EXPECT_FALSE(Layer()->CanvasGroup()->Interactable()) << "a closing layer takes no taps";
+    engine.Frames(3);
+    Stack().ShowConnection(true, "b");
+    engine.Seconds(0.5);
+    EXPECT_TRUE(Layer()->CanvasGroup()->Interactable());
+    EXPECT_EQ(Layer()->CanvasGroup()->Alpha(), 1);
+}
+
 TEST_F(Toasts, TheIconsWavesFollowTheirDelays) {
     Stack().ShowConnection(true, "a");
     const auto icon = Layer()->Owner().Find("Connection/Icon");
