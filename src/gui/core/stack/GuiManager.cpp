@@ -360,6 +360,8 @@ void GuiManager::AnimateAndDespawn(Handle<GuiControllerBase> controller, std::fu
         return;
     }
     controller->OnClose = [this, controller, completion = std::move(completion)] {
+        // It ends with this show: a close of the instance's next show must not despawn it twice.
+        controller->OnClose = [] {};
         Despawn(controller);
         if (completion) {
             completion();

@@ -136,6 +136,26 @@ TEST_F(Mends, AScreenTakesNoTapsWhileItFadesOut) {
     EXPECT_EQ(lobby->taps, 2) << "a new show takes taps again";
 }
 
+TEST_F(Mends, ACloseWithoutAnimationOfAReusedControllerRunsOnlyItsOwnCompletion) {
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    lobby->Close();
+    engine.Seconds(0.5);
+    ASSERT_EQ(Stack().Show<Lobby>(DisplayMode::Screen), lobby) << "the pool hands the same one out again";
+
+    int removed = 0, tops = 0;
+    CompositeDisposable watching;
+    Stack()
+        .OnGuiStackChanged()
+        .Subscribe([&](const GuiStackChange& change) { removed += change.added ? 0 : 1; })
+        .AddTo(watching);
+    Stack().TopChanged().Subscribe([&](const Handle<GuiControllerBase>&) { ++tops; }).AddTo(watching);
+    lobby->CloseImmediate();
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(tops, 1);
+    EXPECT_THAT(Entries(), IsEmpty());
+    EXPECT_FALSE(lobby->Owner().ActiveSelf()) << "back in the pool";
+}
+
 TEST_F(Mends, AControllerClosedWhileHiddenComesBackInSight) {
     const auto shop = Stack().Show<Shop>(DisplayMode::Screen);
     const auto rate = Stack().Show<Rate>(DisplayMode::Dialog);
