@@ -216,6 +216,13 @@ void GuiController::WhenDisabled() {
     _buttonBindings.Clear();
 }
 
+void GuiController::WhenDestroyed() {
+    if (_gentleAnimation) {
+        _gentleAnimation->Stop();
+    }
+    GuiControllerBase::WhenDestroyed();
+}
+
 void GuiController::StopCurrentAnimationCoroutine() {
     if (currentAnimationCoroutine) {
         currentAnimationCoroutine.Stop();

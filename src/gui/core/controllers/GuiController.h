@@ -55,6 +55,8 @@ protected:
     void FirstFrame() override;
     /// Clears both subscription sets, which the next show uses again.
     void WhenDisabled() override;
+    /// Stops the gentle player, which may lie on a child and outlive the controller that it would call back.
+    void WhenDestroyed() override;
 
     /// Screens override it and await it first. It starts before the stack opens and places the controller.
     virtual Task<> Init() { co_return; }

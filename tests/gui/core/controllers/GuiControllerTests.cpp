@@ -1,3 +1,4 @@
+#include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "gui/core/GuiFixture.h"
@@ -66,6 +67,18 @@ TEST_F(Animations, AGentleDialogPlaysInRealTimeWhileTheGameIsPaused) {
     EXPECT_THAT(body->GetTransform().LocalScale().x, AllOf(Gt(0.0F), Lt(0.2F)));
     EXPECT_NEAR(SecondsUntil(opened), 0.5, 0.05);
     EXPECT_EQ(body->GetTransform().LocalScale(), Vec3(1));
+}
+
+TEST_F(Animations, AGentleDialogDestroyedMidOpenStopsItsPlayer) {
+    bool opened = false;
+    const auto rate = Open<Rate>(DisplayMode::Dialog, opened);
+    const auto body = rate->Owner().Find("Body");
+    engine.Frames(3);
+    DestroyImmediate(rate);
+    const Vec3 scale = body->GetTransform().LocalScale();
+    engine.Seconds(1);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(body->GetTransform().LocalScale(), scale) << "the player on the child plays no more of its clip";
 }
 
 TEST_F(Animations, APopupPopsItsActiveElementsInOneAfterAnother) {

@@ -1,3 +1,5 @@
+#include "engine/async/Coroutine.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "gui/core/GuiFixture.h"
@@ -235,6 +237,21 @@ TEST_F(Stacking, TheBackKeyIsOfferedToListenersAndDisposingLetsGoOfTheKeyAndTheF
     Contract()->DoFadeIn.Execute({0, {}});
     engine.Frame();
     EXPECT_EQ(canvas->Find("Fade")->GetComponent<OpacityGroup>()->Alpha(), 0);
+}
+
+TEST_F(Stacking, AStackThatIsDestroyedIsCalledNoMoreByTheKeyAClosingScreenOrAWait) {
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    engine.Seconds(0.5);
+    const std::size_t routines = Detail::Coroutine::LiveCount();
+    Stack().TryGet<Rate>([](Rate&) { ADD_FAILURE() << "no stack is left to show one"; }, true);
+    lobby->Close();
+    engine.Seconds(0.1);
+
+    DestroyImmediate(manager);
+    engine.PressKey(Key::Escape);
+    engine.Seconds(0.5);
+    EXPECT_EQ(Detail::Coroutine::LiveCount(), routines) << "the wait and the fade have ended";
+    EXPECT_TRUE(lobby->Owner().ActiveSelf()) << "no stack is left to despawn it";
 }
 
 TEST_F(Stacking, KeepsTheTenNewestNamesAndFindsWhatIsThere) {
