@@ -114,11 +114,17 @@ TEST_F(Animations, WithoutAnimationOpenAndCloseFinishInTheCall) {
     EXPECT_EQ(shop->ThisRectTransform()->Size(), lobby->ThisRectTransform()->Size());
 }
 
-TEST_F(Animations, AForcedSortingKeepsTheTemplatesCanvasOrder) {
+TEST_F(Animations, ADialogSortsAboveTheOnesBeforeItUnlessItKeepsItsTemplatesCanvasOrder) {
     Stack().Show<Settings>(DisplayMode::Dialog);
     const auto rate = Stack().Show<Rate>(DisplayMode::Dialog);
     EXPECT_EQ(rate->SortingOrder(), 4);
     EXPECT_EQ(rate->GetComponent<Canvas>()->SortingOrder(), 14);
+
+    const auto notice = Stack().Show<Notice>(DisplayMode::Dialog);
+    EXPECT_EQ(notice->SortingOrder(), 7);
+    EXPECT_EQ(notice->GetComponent<Canvas>()->SortingOrder(), 7);
+    EXPECT_FALSE(notice->GetComponent<Canvas>()->OverrideSorting());
+    EXPECT_EQ(Stack().Show<Lobby>(DisplayMode::Dialog)->SortingOrder(), 9) << "the next one sorts above it";
 }
 
 class Mends : public GuiTest {};
