@@ -3,7 +3,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "framework/logging/VantoruLog.h"
-#include "gui/carousel/CarouselHorizontalScroller.h"
+#include "gui/carousel/CarouselScroller.h"
 #include "gui/carousel/ICarouselFactory.h"
 
 #include <list>
@@ -114,7 +114,7 @@ Carousel<TData>::Carousel(Handle<Carousels::CarouselScroller> scroller,
     : _scroller(scroller), _itemFactory(std::move(itemFactory)),
       _environmentInitializer(std::move(environmentInitializer)), _overrideSwapSize(overrideSwapSize),
       _extraItemsCount(extraItemsCount) {
-    _isHorizontal = static_cast<bool>(scroller.template As<Carousels::CarouselHorizontalScroller>());
+    _isHorizontal = scroller->Axis() == Horizontal;
     const UiAxis along = _isHorizontal ? Horizontal : Vertical;
     const UiAxis across = _isHorizontal ? Vertical : Horizontal;
     const Vec2 view = _scroller->ViewRect().Size();
