@@ -79,7 +79,7 @@ TEST_F(Toasts, WarningsAreYellowAndMayWaitInGameTime) {
 TEST_F(Toasts, ASlideOfNoLengthPlacesTheListAtOnce) {
     Stack().ShowMessage("warm");
     const auto layer = Layer();
-    engine.WriteContent("Quick.json", R"({"template": "gui/ScreenMessage.json",
+    engine.WriteContent("Quick.json", R"({"template": "gui/ToastLayer.json",
                                           "components": {"ScreenMessage": {"_slideUpDuration": 0}}})");
     layer->Owner().SetActive(false);
     const auto quick = Engine::Instantiate(Content::LoadTemplate("Quick.json"), &canvas->GetTransform());
