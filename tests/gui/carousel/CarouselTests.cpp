@@ -117,6 +117,7 @@ protected:
             return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
         });
         std::vector<int> numbers;
+        numbers.reserve(shown.size());
         for (const auto& [center, number] : shown) {
             numbers.push_back(number);
         }

@@ -16,8 +16,6 @@ using namespace testing;
 
 namespace {
 
-using Vantoru::Gui::Controllers::ScreenMessage;
-
 class Stacking : public GuiTest {
 protected:
     Stacking() {
