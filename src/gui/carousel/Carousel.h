@@ -3,7 +3,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "framework/logging/VantoruLog.h"
-#include "gui/carousel/CarouselHorizontalScroller.h"
+#include "gui/carousel/CarouselScroller.h"
 #include "gui/carousel/ICarouselFactory.h"
 
 #include <list>
@@ -33,7 +33,8 @@ public:
     bool _looped() const { return _scroller->Looped(); }
 
     /// Shows `data`, which it shares with the caller, from element `idx` on; `cb` runs once the scroller has reached
-    /// that element. Throws `std::out_of_range`, changing nothing, for an index outside the data.
+    /// that element. Throws `std::out_of_range`, changing nothing, for an index outside data that is not empty; an
+    /// empty list shows nothing and never runs `cb`.
     void Init(std::shared_ptr<DataList> data, bool isReversed, std::function<void()> cb = {},
               std::optional<int> idx = {});
     /// Brings the element's view into place, making views afresh when it has none; empty when the element is not
@@ -113,7 +114,7 @@ Carousel<TData>::Carousel(Handle<Carousels::CarouselScroller> scroller,
     : _scroller(scroller), _itemFactory(std::move(itemFactory)),
       _environmentInitializer(std::move(environmentInitializer)), _overrideSwapSize(overrideSwapSize),
       _extraItemsCount(extraItemsCount) {
-    _isHorizontal = static_cast<bool>(scroller.template As<Carousels::CarouselHorizontalScroller>());
+    _isHorizontal = scroller->Axis() == Horizontal;
     const UiAxis along = _isHorizontal ? Horizontal : Vertical;
     const UiAxis across = _isHorizontal ? Vertical : Horizontal;
     const Vec2 view = _scroller->ViewRect().Size();
@@ -149,7 +150,7 @@ Carousel<TData>::~Carousel() {
 template <class TData>
 void Carousel<TData>::Init(std::shared_ptr<DataList> data, bool isReversed, std::function<void()> cb,
                            std::optional<int> idx) {
-    if (data && idx && (*idx < 0 || *idx >= static_cast<int>(data->size()))) {
+    if (data && !data->empty() && idx && (*idx < 0 || *idx >= static_cast<int>(data->size()))) {
         throw std::out_of_range(fmt::format("A carousel of {} elements cannot start at {}", data->size(), *idx));
     }
     _reverseItems = isReversed;

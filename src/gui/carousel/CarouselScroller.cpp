@@ -198,7 +198,14 @@ void CarouselScroller::FirstFrame() {
     }
 }
 
+void CarouselScroller::WhenEnabled() {
+    FollowScrollbar(_scrollbar);
+    Layout::Register(Handle<RebuildListener>(this));
+}
+
 void CarouselScroller::WhenDisabled() {
+    FollowScrollbar(nullptr);
+    Layout::Unregister(Handle<RebuildListener>(this));
     _hasRebuiltLayout = false;
 }
 
@@ -213,6 +220,80 @@ void CarouselScroller::SetUpContent() {
     _content->SetPivot(Vec2(0.5F));
     _content->SetAnchors(Vec2(0.5F), Vec2(0.5F));
     _content->SetAnchoredPosition(Vec2(0));
+}
+
+void CarouselScroller::ScrollContentToRect(const RectTransform& rect) {
+    const float start = StartsAtMax() ? 1.0F : 0.0F;
+    Vec2 position = _content->AnchoredPosition();
+    position[_axis] = (rect.Pivot()[_axis] - start) * rect.SizeDelta()[_axis] - rect.AnchoredPosition()[_axis];
+    _content->SetAnchoredPosition(position);
+    UpdateBounds();
+}
+
+Vec2 CarouselScroller::GetScrollDelta(const PointerEvent& event) const {
+    const float along = event.scroll[_axis];
+    const float across = event.scroll[1 - _axis];
+    Vec2 delta(0);
+    delta[_axis] = std::abs(across) > std::abs(along) ? across : along;
+    return delta;
+}
+
+void CarouselScroller::CorrectAnchoredPosition(Vec2& position) const {
+    position[1 - _axis] = _content->AnchoredPosition()[1 - _axis];
+}
+
+bool CarouselScroller::TrySwap(Vec2 scrollRectMin, Vec2 scrollRectMax, std::optional<Vec2>& swapedItemSize) {
+    const float position = _content->AnchoredPosition()[_axis];
+    const float length = _content->Size()[_axis];
+    const float pivot = _content->Pivot()[_axis];
+    if (length <= ViewRect().Size()[_axis]) {
+        return false;
+    }
+    // Each edge of the view is paired with the padding at the list's start or end: along x the left and the right
+    // one, along y the top one at the bottom edge and the bottom one at the top edge.
+    const float startPadding = StartsAtMax() ? _contentPadding.top : _contentPadding.left;
+    const float endPadding = StartsAtMax() ? _contentPadding.bottom : _contentPadding.right;
+    std::optional<SwapHandler>& atMax = StartsAtMax() ? _swapBackwardHandler : _swapForwardHandler;
+    std::optional<SwapHandler>& atMin = StartsAtMax() ? _swapForwardHandler : _swapBackwardHandler;
+    const auto swap = [&](std::optional<SwapHandler>& handler, float sign) {
+        const std::optional<Vec2> size = handler ? (*handler)() : std::nullopt;
+        if (size) {
+            swapedItemSize = Vec2(0);
+            (*swapedItemSize)[_axis] = sign * (*size)[_axis];
+        }
+        return size.has_value();
+    };
+    if (scrollRectMax[_axis] > position - endPadding + length * (1 - pivot)) {
+        return swap(atMax, 1);
+    }
+    if (scrollRectMin[_axis] < position + startPadding - length * pivot) {
+        return swap(atMin, -1);
+    }
+    return false;
+}
+
+void CarouselScroller::UpdateScrollbars(Vec2 offset) {
+    if (_scrollbar) {
+        UpdateScrollbar(*_scrollbar, offset);
+    }
+}
+
+Vec2 CarouselScroller::CalculateOffset(Vec2 delta) const {
+    if (_movement == MovementType::Unrestricted) {
+        return Vec2(0);
+    }
+    const float min = _contentBounds.min[_axis] + delta[_axis];
+    const float max = _contentBounds.max[_axis] + delta[_axis];
+    const float toMin = _viewBounds.min[_axis] < min ? _viewBounds.min[_axis] - min : 0;
+    const float toMax = _viewBounds.max[_axis] > max ? _viewBounds.max[_axis] - max : 0;
+    Vec2 offset(0);
+    offset[_axis] = StartsAtMax() ? (toMax != 0 ? toMax : toMin) : (toMin != 0 ? toMin : toMax);
+    return offset;
+}
+
+void CarouselScroller::SetScrollbar(Handle<Scrollbar> scrollbar) {
+    _scrollbar = scrollbar;
+    FollowScrollbar(IsActiveAndEnabled() ? scrollbar : nullptr);
 }
 
 void CarouselScroller::SetContentAnchoredPosition(Vec2 position) {
@@ -269,18 +350,18 @@ bool CarouselScroller::TrySwap() {
     return true;
 }
 
-void CarouselScroller::FollowScrollbar(Handle<Scrollbar> bar, UiAxis axis) {
+void CarouselScroller::FollowScrollbar(Handle<Scrollbar> bar) {
     _scrollbarListener.Dispose();
     if (bar) {
         _scrollbarListener =
-            bar->ValueChanged().Subscribe([this, axis](float value) { SetNormalizedPosition(value, axis); });
+            bar->ValueChanged().Subscribe([this](float value) { SetNormalizedPosition(value, _axis); });
     }
 }
 
-void CarouselScroller::UpdateScrollbar(Scrollbar& bar, UiAxis axis, Vec2 offset) {
-    const float content = _contentBounds.Size()[axis];
-    bar.SetSize(content > 0 ? Math::Clamp01((_viewBounds.Size()[axis] - std::abs(offset[axis])) / content) : 1.0F);
-    bar.SetValue(NormalizedPosition(axis));
+void CarouselScroller::UpdateScrollbar(Scrollbar& bar, Vec2 offset) {
+    const float content = _contentBounds.Size()[_axis];
+    bar.SetSize(content > 0 ? Math::Clamp01((_viewBounds.Size()[_axis] - std::abs(offset[_axis])) / content) : 1.0F);
+    bar.SetValue(NormalizedPosition(_axis));
 }
 
 float CarouselScroller::NormalizedPosition(UiAxis axis) {

@@ -20,11 +20,14 @@ using SwapHandler = std::function<std::optional<Vec2>()>;
 /// A scroll view for a recycling list. It moves its content by drags, the wheel, inertia and a spring or clamp at
 /// the ends; and whenever the view runs past an end of the content it asks its owner to swap a row of items from
 /// the other end, then shifts the content by that row so that nothing moves on screen, a drag included. Its own
-/// rectangle is the view. It runs on real time.
+/// rectangle is the view. It runs on real time. The kinds differ by their axis: a list along x starts at the left,
+/// one along y at the top.
 class CarouselScroller : public UiBehaviour, public DragHandler, public ScrollHandler, public RebuildListener {
     ENGINE_TYPE(CarouselScroller);
 
 public:
+    /// The one along which it scrolls.
+    UiAxis Axis() const { return _axis; }
     Handle<RectTransform> Content() const { return _content; }
     void SetContent(Handle<RectTransform> content) { _content = content; }
     MovementType Movement() const { return _movement; }
@@ -99,25 +102,31 @@ protected:
         bool operator==(const Bounds&) const = default;
     };
 
+    explicit CarouselScroller(UiAxis axis) : _axis(axis) {}
+
     void WhenCreated() override;
     void FirstFrame() override;
+    /// Follows the scrollbar and takes part in the layout passes while enabled.
+    void WhenEnabled() override;
     void WhenDisabled() override;
     void AfterFrame() override;
 
     /// Pivot, anchors and position of the content, unless `_maintainTransform` is set.
     virtual void SetUpContent();
 
-    /// Moves the content so that the item's leading edge lies at the content's anchor.
-    virtual void ScrollContentToRect(const RectTransform& rect) = 0;
-    virtual Vec2 GetScrollDelta(const PointerEvent& event) const { return event.scroll; }
+    /// Moves the content so that the item's leading edge, left or top, lies at the content's anchor.
+    virtual void ScrollContentToRect(const RectTransform& rect);
+    /// Along the axis, the larger of the wheel's two deltas.
+    virtual Vec2 GetScrollDelta(const PointerEvent& event) const;
     virtual void SetContentAnchoredPosition(Vec2 position);
-    /// Keeps the axis along which the kind does not scroll.
-    virtual void CorrectAnchoredPosition(Vec2& /*position*/) const {}
+    /// Keeps the other axis.
+    virtual void CorrectAnchoredPosition(Vec2& position) const;
     /// Asks for a swap when the view runs past an end; fills in the shift that the swap calls for.
-    virtual bool TrySwap(Vec2 scrollRectMin, Vec2 scrollRectMax, std::optional<Vec2>& swapedItemSize) = 0;
-    virtual void UpdateScrollbars(Vec2 /*offset*/) {}
-    /// How far the content, moved by `delta`, must move back to cover the view; zero when unrestricted.
-    virtual Vec2 CalculateOffset(Vec2 delta) const = 0;
+    virtual bool TrySwap(Vec2 scrollRectMin, Vec2 scrollRectMax, std::optional<Vec2>& swapedItemSize);
+    virtual void UpdateScrollbars(Vec2 offset);
+    /// How far the content, moved by `delta`, must move back to cover the view, the list's start first; zero when
+    /// unrestricted.
+    virtual Vec2 CalculateOffset(Vec2 delta) const;
 
     void UpdateBounds();
     /// Lays out the canvases now unless that has happened since the scroller was enabled.
@@ -125,22 +134,23 @@ protected:
     /// One swap attempt; true when the content was shifted.
     bool TrySwap();
 
-    /// Sets the position on `axis` from the bar's moves, and stops following the bar before; none stops.
-    void FollowScrollbar(Handle<Scrollbar> bar, UiAxis axis);
-    /// Sizes the bar to the share of the content in view, less the overshoot, and moves it to the position.
-    void UpdateScrollbar(Scrollbar& bar, UiAxis axis, Vec2 offset);
-
-    const Bounds& ViewBounds() const { return _viewBounds; }
-    const Bounds& ContentBounds() const { return _contentBounds; }
-    const Padding& ContentPadding() const { return _contentPadding; }
-    std::optional<SwapHandler>& SwapForwardHandler() { return _swapForwardHandler; }
-    std::optional<SwapHandler>& SwapBackwardHandler() { return _swapBackwardHandler; }
+    Handle<Scrollbar> GetScrollbar() const { return _scrollbar; }
+    /// Moves the listener from the old bar to the new one.
+    void SetScrollbar(Handle<Scrollbar> scrollbar);
 
     Handle<RectTransform> _content;
     bool _maintainTransform = false;
     bool _looped = false;
+    /// Authored under the kind's own name.
+    Handle<Scrollbar> _scrollbar;
 
 private:
+    /// Sets the position from the bar's moves, and stops following the bar before; none stops.
+    void FollowScrollbar(Handle<Scrollbar> bar);
+    /// Sizes the bar to the share of the content in view, less the overshoot, and moves it to the position.
+    void UpdateScrollbar(Scrollbar& bar, Vec2 offset);
+    /// The list starts at the end where the axis is largest: the top.
+    bool StartsAtMax() const { return _axis == Vertical; }
     float NormalizedPosition(UiAxis axis);
     void SetNormalizedPosition(float value, UiAxis axis);
     void OnCarouselItemSwap(Vec2 delta);
@@ -150,6 +160,7 @@ private:
     void Step(float seconds);
     Routine ScrollToRoutine(Handle<RectTransform> rect);
 
+    UiAxis _axis;
     MovementType _movement = MovementType::Elastic;
     float _elasticity = 0.1F;
     ConditionalFloat _inertia{.Condition = true, .Value = 0.135F};

@@ -21,7 +21,8 @@ public:
     int _extraItemWidth = 400;
 
     /// Puts the message first. A short list gives it a view; a long one whose start is in view moves every view on
-    /// by one element; one scrolled away from the start changes nothing on screen.
+    /// by one element; one scrolled away from the start changes nothing on screen. Without a data list it logs and
+    /// changes nothing, as `UpdateData` does.
     void InsertNewMessage(const TData& itemData);
     void UpdateData(const TData& oldData, const TData& newData);
     /// Takes the list without redrawing.
@@ -40,6 +41,10 @@ private:
 
 template <class TData>
 void ChatCarousel<TData>::InsertNewMessage(const TData& itemData) {
+    if (!this->_data) {
+        Utils::VantoruLog::LogError("Null argument: data");
+        return;
+    }
     const float size = this->CalcSize();
     this->_data->insert(this->_data->begin(), itemData);
     if (this->_containerSize > size - static_cast<float>(_extraItemWidth)) {
@@ -58,6 +63,10 @@ void ChatCarousel<TData>::InsertNewMessage(const TData& itemData) {
 
 template <class TData>
 void ChatCarousel<TData>::UpdateData(const TData& oldData, const TData& newData) {
+    if (!this->_data) {
+        Utils::VantoruLog::LogError("Null argument: data");
+        return;
+    }
     const auto found = std::ranges::find(*this->_data, oldData);
     if (found == this->_data->end()) {
         return;

@@ -14,17 +14,22 @@ ENGINE_DESCRIBE(LabelPopupFx, Behaviour, "Tarnwick.Common.Modules.UI.LabelPopupF
 
 void LabelPopupFx::ShowFx() {
     GetTransform().SetLocalScale(Vec3(startScale));
-    Tweens::Scale(&GetTransform(), Vec3(1), animationTime).SetEase(Ease::OutBack).OnComplete([this] {
-        Extensions::TimeSpanExtension::GetAwaiter(Extensions::TimeSpanExtension::Seconds(showDuration))
-            .Subscribe([this] { HideFx(); })
-            .AddTo(*this);
-    });
+    // The tweens' target is the object, which may outlive the effect.
+    Tweens::Scale(&GetTransform(), Vec3(1), animationTime)
+        .SetEase(Ease::OutBack)
+        .OnComplete([this] {
+            Extensions::TimeSpanExtension::GetAwaiter(Extensions::TimeSpanExtension::Seconds(showDuration))
+                .Subscribe([this] { HideFx(); })
+                .AddTo(*this);
+        })
+        .AddTo(*this);
 }
 
 void LabelPopupFx::HideFx() {
-    Tweens::Scale(&GetTransform(), Vec3(0), animationTime).SetEase(Ease::InBack).OnComplete([this] {
-        Owner().SetActive(false);
-    });
+    Tweens::Scale(&GetTransform(), Vec3(0), animationTime)
+        .SetEase(Ease::InBack)
+        .OnComplete([this] { Owner().SetActive(false); })
+        .AddTo(*this);
 }
 
 } // namespace Tarnwick::Common::Modules::UI

@@ -21,6 +21,9 @@ public:
     Observable<> EffectEnded() const { return _effectEnded; }
 
 private:
+    /// The elements may lie outside the window and outlive it: its end cuts their pop-ins short, as `CancelFx` does.
+    void WhenDestroyed() override { CancelFx(); }
+
     /// Of the first active element's pop-in.
     float animationTime = 0.5F;
     float delayBetweenElements = 0.2F;

@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/widgets/Scrollbar.h"
 #include "gui/RegisterTypes.h"
 #include "gui/carousel/CarouselChatScroller.h"
@@ -41,6 +42,17 @@ private:
     int _data = -1;
 };
 
+/// A chat message whose layout element asks for two lines for every third number.
+class MessageItem : public NumberItem {
+public:
+    using NumberItem::NumberItem;
+
+    void Init(int data) override {
+        NumberItem::Init(data);
+        Rect()->Owner().GetComponent<LayoutElement>()->SetMinHeight(data % 3 == 0 ? 300 : 180);
+    }
+};
+
 class NumberFactory : public ICarouselFactory<int> {
 public:
     explicit NumberFactory(std::string itemTemplate) : _template(std::move(itemTemplate)) {}
@@ -48,10 +60,13 @@ public:
     std::shared_ptr<ICarouselItem<int>> Create(Handle<RectTransform> parent) override {
         ++made;
         const Handle<SceneObject> view = Instantiate(Content::LoadTemplate(_template), Handle<Transform>(parent));
-        return std::make_shared<NumberItem>(view->GetComponent<RectTransform>());
+        const Handle<RectTransform> rect = view->GetComponent<RectTransform>();
+        return messages ? std::make_shared<MessageItem>(rect) : std::make_shared<NumberItem>(rect);
     }
 
     int made = 0;
+    /// Makes views of `MessageItem`.
+    bool messages = false;
 
 private:
     std::string _template;
@@ -102,6 +117,7 @@ protected:
             return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
         });
         std::vector<int> numbers;
+        numbers.reserve(shown.size());
         for (const auto& [center, number] : shown) {
             numbers.push_back(number);
         }
@@ -260,6 +276,15 @@ TEST_F(CarouselTest, AChatListScrollsBackThroughItsHistory) {
     ASSERT_TRUE(DragUntil({.step = {0, -150}, .order = -1, .count = 10000}, [&] { return Shows(Shown(), 9999); }));
 }
 
+TEST_F(CarouselTest, ARecycledChatMessageOfAnotherHeightKeepsTheOthersInPlace) {
+    auto& chat = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json");
+    factory->messages = true;
+    chat.Init(Numbers(200), true);
+    engine.Frames(2);
+    ASSERT_TRUE(DragUntil({.step = {0, -150}, .order = -1, .count = 200}, [&] { return Shows(Shown(), 40); }));
+    ASSERT_TRUE(DragUntil({.step = {0, 150}, .order = -1, .count = 200}, [&] { return Shows(Shown(), 1); }));
+}
+
 TEST_F(CarouselTest, FillsStraightListsForwardThenBackwardAndLoopedOnesAboutTheStart) {
     auto& few = Make("Vertical", false, "gui/carousel/Item.json", 3);
     few.Init(Numbers(3), false);
@@ -302,6 +327,16 @@ TEST_F(CarouselTest, AStartOutsideTheDataIsRefusedAndChangesNothing) {
     EXPECT_THROW(straight.Init(Numbers(5), false, nullptr, -1), std::out_of_range);
     EXPECT_EQ(factory->made, views);
     EXPECT_EQ(straight.Items().size(), 5U);
+}
+
+TEST_F(CarouselTest, AnEmptyListShowsNothingAndRunsNoCallbackWithOrWithoutAStart) {
+    auto& list = Make("Vertical");
+    int called = 0;
+    list.Init(Numbers(0), false, [&] { ++called; });
+    list.Init(Numbers(0), false, [&] { ++called; }, 0);
+    engine.Frames(2);
+    EXPECT_EQ(factory->made, 0);
+    EXPECT_EQ(called, 0);
 }
 
 TEST_F(CarouselTest, ScrollToBringsAFarElementIntoViewAndRefusesOneNotInTheList) {
@@ -426,6 +461,18 @@ TEST_F(CarouselTest, AChatInsertAddsAViewToAShortListAndShiftsALongOne) {
     EXPECT_EQ(order.size(), views);
     EXPECT_EQ(order.front(), 500);
     EXPECT_EQ(order[1], 0);
+}
+
+TEST_F(CarouselTest, AChatWithoutDataTakesNoMessageAndNoUpdate) {
+    auto& unbound = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json");
+    unbound.UpdateData(1, 2);
+    unbound.InsertNewMessage(1);
+    auto& empty = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json");
+    empty.Init(nullptr, false);
+    empty.InsertNewMessage(1);
+    empty.UpdateData(1, 2);
+    EXPECT_TRUE(empty.Items().empty());
+    EXPECT_EQ(factory->made, 0);
 }
 
 } // namespace

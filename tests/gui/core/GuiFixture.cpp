@@ -14,6 +14,7 @@ ENGINE_DESCRIBE(Shop, GuiController, "Testing.Gui.Shop") {}
 ENGINE_DESCRIBE(Settings, GuiController, "Testing.Gui.Settings") {}
 ENGINE_DESCRIBE(Rate, GuiController, "Testing.Gui.Rate") {}
 ENGINE_DESCRIBE(Reward, GuiController, "Testing.Gui.Reward") {}
+ENGINE_DESCRIBE(Notice, GuiController, "Testing.Gui.Notice") {}
 
 Task<> Lobby::Init() {
     co_await GuiController::Init();
@@ -24,7 +25,7 @@ Task<> Lobby::Init() {
 
 void RegisterTypes(TypeRegistry& types) {
     Vantoru::Gui::RegisterTypes(types);
-    types.Add<Lobby, Shop, Settings, Rate, Reward>();
+    types.Add<Lobby, Shop, Settings, Rate, Reward, Notice>();
 }
 
 GuiTest::GuiTest(HarnessSettings settings)

@@ -46,6 +46,11 @@ class Reward : public Vantoru::Gui::GuiController {
     ENGINE_TYPE(Reward);
 };
 
+/// A dialog that keeps the canvas order of its template.
+class Notice : public Vantoru::Gui::GuiController {
+    ENGINE_TYPE(Notice);
+};
+
 void RegisterTypes(Engine::TypeRegistry& types);
 
 /// The static canvas "Canvas" of tests/fixtures/gui/Gui.json with its stack, pool and fade layer, past its first

@@ -155,6 +155,37 @@ TEST_F(SupportTest, ALabelPopsToScaleOneHoldsAndGoes) {
     EXPECT_FALSE(label->ActiveSelf());
 }
 
+TEST_F(SupportTest, AWindowEffectDestroyedMidwaySettlesItsElementsOutsideIt) {
+    const Handle<SceneObject> root = engine.Spawn(R"({"children": [
+        {"name": "Window", "components": {"UIWindowPopupFx": {"elements": ["../A", "../B"]}}},
+        {"name": "A", "components": {"RectTransform": {}}}, {"name": "B", "scale": 2}]})");
+    const Handle<UIWindowPopupFx> popup = root->Find("Window")->GetComponent<UIWindowPopupFx>();
+    int ended = 0;
+    popup->EffectEnded().Subscribe([&] { ++ended; }).AddTo(subscriptions);
+    popup->StartFx();
+    engine.Seconds(0.1);
+    DestroyImmediate(popup);
+    EXPECT_EQ(Tween::ActiveCount(), 0U);
+    EXPECT_EQ(ended, 2) << "each element's pop-in is cut short";
+    engine.Seconds(1);
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(root->Find("A")->GetTransform().LocalScale(), Vec3(1));
+    EXPECT_EQ(root->Find("B")->GetTransform().LocalScale(), Vec3(2));
+}
+
+TEST_F(SupportTest, ALabelEffectDestroyedInAnyPhaseLeavesNothingRunning) {
+    for (const double phase : {0.2, 1.0, 1.7}) {
+        const Handle<SceneObject> label = engine.Spawn(R"({"components": {"LabelPopupFx": {}}})");
+        engine.Seconds(phase);
+        DestroyImmediate(label->GetComponent<LabelPopupFx>());
+        EXPECT_EQ(Tween::ActiveCount(), 0U) << "destroyed at " << phase << " s";
+        const Vec3 scale = label->GetTransform().LocalScale();
+        engine.Seconds(2);
+        EXPECT_EQ(label->GetTransform().LocalScale(), scale) << "destroyed at " << phase << " s";
+        EXPECT_TRUE(label->ActiveSelf()) << "destroyed at " << phase << " s";
+    }
+}
+
 TEST_F(SupportTest, ASafeAreaAnchorsItsPanelOnceAndAPlainObjectGoes) {
     engine.SetSafeArea({0, 108, 1080, 1728});
     const Handle<SceneObject> panel = engine.Spawn(R"({"components": {"RectTransform": {}, "SafeArea": {}}})");

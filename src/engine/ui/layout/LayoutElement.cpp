@@ -20,6 +20,11 @@ void LayoutElement::SetMinWidth(float width) {
     InvalidateLayout();
 }
 
+void LayoutElement::SetMinHeight(float height) {
+    _minHeight = height;
+    InvalidateLayout();
+}
+
 Extent LayoutElement::Override(Extent measured, UiAxis axis) const {
     const bool wide = axis == Horizontal;
     const float min = (wide ? _minWidth : _minHeight).value_or(measured.min);

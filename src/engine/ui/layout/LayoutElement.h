@@ -11,6 +11,7 @@ class LayoutElement : public LayoutBehaviour {
 
 public:
     void SetMinWidth(float width);
+    void SetMinHeight(float height);
     /// 0 when unset.
     float MinHeight() const { return _minHeight.value_or(0); }
 

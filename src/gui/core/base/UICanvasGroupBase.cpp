@@ -57,8 +57,9 @@ RoutineHandle UICanvasGroupBase::CrossFadeAlpha(float to, float speed, float del
 
 RoutineHandle UICanvasGroupBase::CrossFadeAlpha(float to, float speed, float delay, TransitionType transitionType,
                                                 std::function<void()> finished) {
-    StopAllRoutines();
-    return StartRoutine(CrossFadeAlphaCoroutine(to, speed, delay, transitionType, std::move(finished)));
+    _crossFade.Stop();
+    _crossFade = StartRoutine(CrossFadeAlphaCoroutine(to, speed, delay, transitionType, std::move(finished)));
+    return _crossFade;
 }
 
 Routine UICanvasGroupBase::CrossFadeAlphaCoroutine(float to, float speed, float delay, TransitionType transitionType,

@@ -23,7 +23,7 @@ public:
     /// Hidden is `m_HideAlpha`, or 0 with `hideCompletely`; `affectRaycasts` also switches the input blocking.
     virtual void SetVisible(bool value, bool affectRaycasts, bool hideCompletely);
 
-    /// Stops every routine of this behaviour first, other fades included, whose `finished` is then never called.
+    /// Stops the earlier fade first, whose `finished` is then never called; the behaviour's other routines go on.
     /// `speed` is alpha per second; the fade waits `delay` seconds of game time, at least a frame.
     RoutineHandle CrossFadeAlpha(float to, float speed, float delay, std::function<void()> finished);
     RoutineHandle CrossFadeAlpha(float to, float speed, float delay, TransitionType transitionType,
@@ -41,6 +41,8 @@ private:
     Routine CrossFadeAlphaCoroutine(float to, float speed, float delay, TransitionType transitionType,
                                     std::function<void()> finished);
     static bool AlmostEquals(float a, float b);
+
+    RoutineHandle _crossFade;
     static float UpdateValue(float current, float to, float speed, TransitionType transitionType);
 };
 

@@ -66,44 +66,25 @@ void GuiController::Setup(DisplayMode mode) {
 }
 
 void GuiController::AnimateOpen() {
+    // An open that cuts a close short ends its lock on taps too.
+    m_CanvasGroup->SetInteractable(true);
+    const std::function<void()> finish = [this] { FinishOpen(); };
     if (_animationDisabled) {
-        FinishOpen();
+        finish();
         return;
     }
     switch (_animationType) {
-    case AnimationType::None: FinishOpen(); break;
-    case AnimationType::Animator: Animate("open", _openSpeed, [this] { FinishOpen(); }); break;
-    case AnimationType::GentleAnimation:
-        StopCurrentAnimationCoroutine();
-        if (_gentleAnimation) {
-            _gentleAnimation->Stop();
-            _gentleAnimation->PlayClipByIndex(static_cast<int>(GentleAnimationType::Open),
-                                              [this](const std::optional<std::string>&) { FinishOpen(); });
-        } else {
-            Utils::VantoruLog::LogWarningFormat("No GentleAnimation for {}", Type().FullName());
-            FinishOpen();
-        }
-        break;
-    case AnimationType::CrossFade:
-        StopCurrentAnimationCoroutine();
-        m_CanvasGroup->SetAlpha(0);
-        if (!IsActiveAndEnabled()) {
-            m_CanvasGroup->SetAlpha(1);
-            FinishOpen();
-            break;
-        }
-        currentAnimationCoroutine = CrossFadeAlpha(1, _crossFadeSpeed, 0, [this] {
-            currentAnimationCoroutine = {};
-            FinishOpen();
-        });
-        break;
+    case AnimationType::None: finish(); break;
+    case AnimationType::Animator: Animate("open", _openSpeed, finish); break;
+    case AnimationType::GentleAnimation: PlayGentle(GentleAnimationType::Open, finish); break;
+    case AnimationType::CrossFade: CrossFadeTo(1, finish); break;
     case AnimationType::PopupTweener:
         if (_popupTweener) {
             [[maybe_unused]] const Task<> popIn = _popupTweener->StartOpenTween();
         } else {
             Utils::VantoruLog::LogWarningFormat("No PopupFX for {}", Type().FullName());
         }
-        FinishOpen();
+        finish();
         break;
     }
 }
@@ -112,45 +93,52 @@ void GuiController::AnimateClose() {
     _closing = true;
     // A tap on a leaving screen would act on a state that is already gone.
     m_CanvasGroup->SetInteractable(false);
+    const std::function<void()> finish = [this] { FinishClose(); };
     if (_animationDisabled) {
-        FinishClose();
+        finish();
         return;
     }
     switch (_animationType) {
-    case AnimationType::None: FinishClose(); break;
+    case AnimationType::None: finish(); break;
     case AnimationType::Animator:
         if (currentAnimationCoroutine.IsRunning()) {
             StopCurrentAnimationCoroutine();
-            FinishClose();
+            finish();
         } else {
-            Animate("close", _closeSpeed, [this] { FinishClose(); });
+            Animate("close", _closeSpeed, finish);
         }
         break;
-    case AnimationType::GentleAnimation:
-        StopCurrentAnimationCoroutine();
-        if (_gentleAnimation) {
-            _gentleAnimation->Stop();
-            _gentleAnimation->PlayClipByIndex(static_cast<int>(GentleAnimationType::Close),
-                                              [this](const std::optional<std::string>&) { FinishClose(); });
-        } else {
-            Utils::VantoruLog::LogWarningFormat("No GentleAnimation for {}", Type().FullName());
-            FinishClose();
-        }
-        break;
+    case AnimationType::GentleAnimation: PlayGentle(GentleAnimationType::Close, finish); break;
     case AnimationType::CrossFade:
-    case AnimationType::PopupTweener:
-        StopCurrentAnimationCoroutine();
-        m_CanvasGroup->SetAlpha(1);
-        if (!IsActiveAndEnabled()) {
-            FinishClose();
-            break;
-        }
-        currentAnimationCoroutine = CrossFadeAlpha(0, _crossFadeSpeed, 0, [this] {
-            currentAnimationCoroutine = {};
-            FinishClose();
-        });
-        break;
+    case AnimationType::PopupTweener: CrossFadeTo(0, finish); break;
     }
+}
+
+void GuiController::PlayGentle(GentleAnimationType clip, std::function<void()> done) {
+    StopCurrentAnimationCoroutine();
+    if (!_gentleAnimation) {
+        Utils::VantoruLog::LogWarningFormat("No GentleAnimation for {}", Type().FullName());
+        done();
+        return;
+    }
+    _gentleAnimation->Stop();
+    _gentleAnimation->PlayClipByIndex(static_cast<int>(clip),
+                                      [done = std::move(done)](const std::optional<std::string>&) { done(); });
+}
+
+void GuiController::CrossFadeTo(float alpha, std::function<void()> done) {
+    StopCurrentAnimationCoroutine();
+    m_CanvasGroup->SetAlpha(1 - alpha);
+    if (!IsActiveAndEnabled()) {
+        // No routine runs on it now: it is left fully visible.
+        m_CanvasGroup->SetAlpha(1);
+        done();
+        return;
+    }
+    currentAnimationCoroutine = CrossFadeAlpha(alpha, _crossFadeSpeed, 0, [this, done = std::move(done)] {
+        currentAnimationCoroutine = {};
+        done();
+    });
 }
 
 bool GuiController::OnAndroidBackButton() {
@@ -226,6 +214,13 @@ void GuiController::WhenDisabled() {
     ++_showNumber;
     _lifetimeDisposables.Clear();
     _buttonBindings.Clear();
+}
+
+void GuiController::WhenDestroyed() {
+    if (_gentleAnimation) {
+        _gentleAnimation->Stop();
+    }
+    GuiControllerBase::WhenDestroyed();
 }
 
 void GuiController::StopCurrentAnimationCoroutine() {

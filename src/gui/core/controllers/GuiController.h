@@ -55,6 +55,8 @@ protected:
     void FirstFrame() override;
     /// Clears both subscription sets, which the next show uses again.
     void WhenDisabled() override;
+    /// Stops the gentle player, which may lie on a child and outlive the controller that it would call back.
+    void WhenDestroyed() override;
 
     /// Screens override it and await it first. It starts before the stack opens and places the controller.
     virtual Task<> Init() { co_return; }
@@ -89,10 +91,13 @@ protected:
     RoutineHandle currentAnimationCoroutine;
 
 private:
-    friend class GuiManager;
-
     void FinishOpen();
     void FinishClose();
+    /// Stops the running animation routine and plays that clip of the gentle player, or calls `done` at once
+    /// without one.
+    void PlayGentle(GentleAnimationType clip, std::function<void()> done);
+    /// Fades from the other end to `alpha`, 0 or 1; a controller that cannot run the fade is made visible at once.
+    void CrossFadeTo(float alpha, std::function<void()> done);
     Routine WaitForAnimationFinished(std::string animationName, float speed, std::function<void()> done);
 
     int _sortingOrder = 0;

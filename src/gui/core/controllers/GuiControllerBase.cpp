@@ -31,14 +31,15 @@ void GuiControllerBase::Setup(DisplayMode mode) {
 }
 
 void GuiControllerBase::AnimateOpen() {
-    if (OnOpen) {
-        OnOpen();
+    // Called from a copy, since the action may replace itself.
+    if (const std::function<void()> open = OnOpen) {
+        open();
     }
 }
 
 void GuiControllerBase::AnimateClose() {
-    if (OnClose) {
-        OnClose();
+    if (const std::function<void()> close = OnClose) {
+        close();
     }
 }
 

@@ -55,7 +55,9 @@ void GuiManager::FirstFrame() {
         _backButtonListener = SceneObject::Create("BackButtonListener", _root, TypeOf<RectTransform>())
                                   ->AddComponent<BackButtonListener>();
     }
-    _backButtonSubscription = _backButtonListener->OnBackButton().Subscribe([this] { OnAndroidBackButtonPressed(); });
+    // The listener may outlive the stack: it lies under the canvas, and a found one is anybody's.
+    _backButtonSubscription =
+        _backButtonListener->OnBackButton().Subscribe([this] { OnAndroidBackButtonPressed(); }).AddTo(*this);
 
     _contract->DoFadeIn.Subscribe([this](const CGUI::Fade& fade) { DoFadeIn(fade); }).AddTo(_lifetimeDisposables);
     _contract->DoFadeOut.Subscribe([this](const CGUI::Fade& fade) { DoFadeOut(fade); }).AddTo(_lifetimeDisposables);
@@ -123,7 +125,8 @@ Handle<GuiControllerBase> GuiManager::TryGet(const TypeInfo& typeToGet) {
 
 void GuiManager::TryGet(const TypeInfo& typeToGet, InitMethod callback, bool waitForController) {
     if (waitForController) {
-        Utils::CoroutineExtention::Run(WaitForController(this, &typeToGet, std::move(callback)));
+        // It runs on the routine host, and ends with the stack that it asks.
+        Utils::CoroutineExtention::Run(WaitForController(this, &typeToGet, std::move(callback))).AddTo(*this);
     } else if (const Handle<GuiControllerBase> controller = TryGet(typeToGet); controller && callback) {
         callback(*controller);
     }
@@ -359,8 +362,14 @@ void GuiManager::AnimateAndDespawn(Handle<GuiControllerBase> controller, std::fu
     if (!controller) {
         return;
     }
-    controller->OnClose = [this, controller, completion = std::move(completion)] {
-        Despawn(controller);
+    // The controller may outlive the stack, so the step holds it by handle; and it ends with this show, so that a
+    // close of the instance's next show does not despawn it twice.
+    controller->OnClose = [stack = Handle<GuiManager>(this), controller, completion = std::move(completion)] {
+        controller->OnClose = [] {};
+        if (!stack) {
+            return;
+        }
+        stack->Despawn(controller);
         if (completion) {
             completion();
         }

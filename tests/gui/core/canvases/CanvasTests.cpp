@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/canvas/OpacityGroup.h"
 #include "gui/RegisterTypes.h"
 #include "gui/core/canvases/DynamicCanvas.h"
@@ -38,12 +39,18 @@ TEST(Canvases, AsecondStaticCanvasRemovesItself) {
 
 TEST(Canvases, WithoutAScalerTheCanvasIsNotKept) {
     Harness engine({.registerTypes = Vantoru::Gui::RegisterTypes});
+    engine.WriteContent("scenes/Next.json", R"({"objects": [{"name": "New"}]})");
+    const auto kept = engine.Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}, "CanvasScaler": {},
+        "DynamicCanvas": {}}})");
     const auto canvas = engine.Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}, "DynamicCanvas": {}}})");
     engine.Frame();
-    EXPECT_EQ(DynamicCanvas::Instance(), canvas->GetComponent<DynamicCanvas>());
-    Destroy(canvas);
+    EXPECT_EQ(DynamicCanvas::Instance(), canvas->GetComponent<DynamicCanvas>()) << "the later one";
+
+    Scene::Current().Load("Next");
     engine.Frame();
-    EXPECT_FALSE(DynamicCanvas::Instance());
+    EXPECT_TRUE(kept) << "a canvas with a scaler survives the load";
+    EXPECT_FALSE(canvas);
+    EXPECT_FALSE(DynamicCanvas::Instance()) << "its destruction cleared the instance";
 }
 
 TEST(Canvases, AnOpenOrCloseAnimatorStateLocksTheWholeGui) {

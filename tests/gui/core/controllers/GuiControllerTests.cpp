@@ -1,3 +1,4 @@
+#include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "gui/core/GuiFixture.h"
@@ -68,6 +69,18 @@ TEST_F(Animations, AGentleDialogPlaysInRealTimeWhileTheGameIsPaused) {
     EXPECT_EQ(body->GetTransform().LocalScale(), Vec3(1));
 }
 
+TEST_F(Animations, AGentleDialogDestroyedMidOpenStopsItsPlayer) {
+    bool opened = false;
+    const auto rate = Open<Rate>(DisplayMode::Dialog, opened);
+    const auto body = rate->Owner().Find("Body");
+    engine.Frames(3);
+    DestroyImmediate(rate);
+    const Vec3 scale = body->GetTransform().LocalScale();
+    engine.Seconds(1);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(body->GetTransform().LocalScale(), scale) << "the player on the child plays no more of its clip";
+}
+
 TEST_F(Animations, APopupPopsItsActiveElementsInOneAfterAnother) {
     bool opened = false;
     const auto reward = Stack().Show<Reward>(DisplayMode::Dialog);
@@ -101,11 +114,17 @@ TEST_F(Animations, WithoutAnimationOpenAndCloseFinishInTheCall) {
     EXPECT_EQ(shop->ThisRectTransform()->Size(), lobby->ThisRectTransform()->Size());
 }
 
-TEST_F(Animations, AForcedSortingKeepsTheTemplatesCanvasOrder) {
+TEST_F(Animations, ADialogSortsAboveTheOnesBeforeItUnlessItKeepsItsTemplatesCanvasOrder) {
     Stack().Show<Settings>(DisplayMode::Dialog);
     const auto rate = Stack().Show<Rate>(DisplayMode::Dialog);
     EXPECT_EQ(rate->SortingOrder(), 4);
     EXPECT_EQ(rate->GetComponent<Canvas>()->SortingOrder(), 14);
+
+    const auto notice = Stack().Show<Notice>(DisplayMode::Dialog);
+    EXPECT_EQ(notice->SortingOrder(), 7);
+    EXPECT_EQ(notice->GetComponent<Canvas>()->SortingOrder(), 7);
+    EXPECT_FALSE(notice->GetComponent<Canvas>()->OverrideSorting());
+    EXPECT_EQ(Stack().Show<Lobby>(DisplayMode::Dialog)->SortingOrder(), 9) << "the next one sorts above it";
 }
 
 class Mends : public GuiTest {};
@@ -134,6 +153,26 @@ TEST_F(Mends, AScreenTakesNoTapsWhileItFadesOut) {
     engine.Seconds(0.5);
     engine.Tap("Lobby/Play");
     EXPECT_EQ(lobby->taps, 2) << "a new show takes taps again";
+}
+
+TEST_F(Mends, ACloseWithoutAnimationOfAReusedControllerRunsOnlyItsOwnCompletion) {
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    lobby->Close();
+    engine.Seconds(0.5);
+    ASSERT_EQ(Stack().Show<Lobby>(DisplayMode::Screen), lobby) << "the pool hands the same one out again";
+
+    int removed = 0, tops = 0;
+    CompositeDisposable watching;
+    Stack()
+        .OnGuiStackChanged()
+        .Subscribe([&](const GuiStackChange& change) { removed += change.added ? 0 : 1; })
+        .AddTo(watching);
+    Stack().TopChanged().Subscribe([&](const Handle<GuiControllerBase>&) { ++tops; }).AddTo(watching);
+    lobby->CloseImmediate();
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(tops, 1);
+    EXPECT_THAT(Entries(), IsEmpty());
+    EXPECT_FALSE(lobby->Owner().ActiveSelf()) << "back in the pool";
 }
 
 TEST_F(Mends, AControllerClosedWhileHiddenComesBackInSight) {

@@ -1,4 +1,7 @@
+#include "engine/async/Coroutine.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
+#include "engine/render/textures/Bitmap.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "gui/core/GuiFixture.h"
 #include "gui/core/stack/CGUI.h"
@@ -12,8 +15,6 @@ using namespace Testing::Gui;
 using namespace testing;
 
 namespace {
-
-using Vantoru::Gui::Controllers::ScreenMessage;
 
 class Stacking : public GuiTest {
 protected:
@@ -237,6 +238,21 @@ TEST_F(Stacking, TheBackKeyIsOfferedToListenersAndDisposingLetsGoOfTheKeyAndTheF
     EXPECT_EQ(canvas->Find("Fade")->GetComponent<OpacityGroup>()->Alpha(), 0);
 }
 
+TEST_F(Stacking, AStackThatIsDestroyedIsCalledNoMoreByTheKeyAClosingScreenOrAWait) {
+    const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
+    engine.Seconds(0.5);
+    const std::size_t routines = Detail::Coroutine::LiveCount();
+    Stack().TryGet<Rate>([](Rate&) { ADD_FAILURE() << "no stack is left to show one"; }, true);
+    lobby->Close();
+    engine.Seconds(0.1);
+
+    DestroyImmediate(manager);
+    engine.PressKey(Key::Escape);
+    engine.Seconds(0.5);
+    EXPECT_EQ(Detail::Coroutine::LiveCount(), routines) << "the wait and the fade have ended";
+    EXPECT_TRUE(lobby->Owner().ActiveSelf()) << "no stack is left to despawn it";
+}
+
 TEST_F(Stacking, KeepsTheTenNewestNamesAndFindsWhatIsThere) {
     EXPECT_EQ(Stack().LastOpenedGui(), "");
     EXPECT_FALSE(Stack().OpenedGui());
@@ -312,14 +328,34 @@ TEST_F(Stacking, FadesRunInRealTimeAndTheLaterStopsTheEarlier) {
 namespace {
 
 TEST_F(Stacking, DrawsTheScreenUnderTheShadeAndTheDialog) {
+    const auto near = [](Color32 expected) {
+        return Truly([expected](Color32 seen) {
+            return std::abs(seen.r - expected.r) <= 2 && std::abs(seen.g - expected.g) <= 2 &&
+                   std::abs(seen.b - expected.b) <= 2;
+        });
+    };
+    constexpr Color32 Lawn{0xDD, 0xF3, 0xDC, 255};
+    // The shade's ink at an alpha of 0xB0 over the lobby's background.
+    const auto shade = [](std::uint8_t under, std::uint8_t ink) {
+        constexpr float Alpha = 0xB0 / 255.0F;
+        return static_cast<std::uint8_t>(std::lround(under * (1 - Alpha) + ink * Alpha));
+    };
+    const Color32 shadedLawn{shade(0xDD, 0x1E), shade(0xF3, 0x24), shade(0xDC, 0x47), 255};
+
     Stack().Show<Lobby>(DisplayMode::Screen);
-    Stack().Show<Settings>(DisplayMode::DialogHideScreen);
+    Stack().Show<Settings>(DisplayMode::Dialog);
     engine.Seconds(1);
-    engine.SavePng(testing::TempDir() + "gui-settings.png");
+    const Bitmap shaded = engine.Capture();
+    EXPECT_THAT(shaded.At(50, 1870), near(shadedLawn)) << "the lobby, under the shade";
+    EXPECT_THAT(shaded.At(540, 960), near(Color32{255, 255, 255, 255})) << "the dialog's panel, over it";
+
     Stack().CloseAllDialogs();
     engine.Seconds(1);
-    engine.SavePng(testing::TempDir() + "gui-lobby.png");
+    const Bitmap plain = engine.Capture();
     EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Lobby"));
+    EXPECT_THAT(plain.At(50, 1870), near(Lawn));
+    EXPECT_THAT(plain.At(540, 960), near(Lawn));
+    EXPECT_THAT(plain.At(540, 430), near(Color32{0x35, 0xD0, 0x7F, 255})) << "the play button";
 }
 
 } // namespace

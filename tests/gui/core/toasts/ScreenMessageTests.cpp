@@ -79,7 +79,7 @@ TEST_F(Toasts, WarningsAreYellowAndMayWaitInGameTime) {
 TEST_F(Toasts, ASlideOfNoLengthPlacesTheListAtOnce) {
     Stack().ShowMessage("warm");
     const auto layer = Layer();
-    engine.WriteContent("Quick.json", R"({"template": "gui/ScreenMessage.json",
+    engine.WriteContent("Quick.json", R"({"template": "gui/ToastLayer.json",
                                           "components": {"ScreenMessage": {"_slideUpDuration": 0}}})");
     layer->Owner().SetActive(false);
     const auto quick = Engine::Instantiate(Content::LoadTemplate("Quick.json"), &canvas->GetTransform());
@@ -109,6 +109,30 @@ TEST_F(Toasts, TheIndicatorShowsWhileAttemptsAreCountedIn) {
     Stack().ShowConnection(true, "e");
     EXPECT_EQ(Layer()->RetainCount(), 0);
     EXPECT_FALSE(connection->ActiveSelf());
+}
+
+TEST_F(Toasts, AConnectionReportLeavesDelayedWarningsAndTheSlideRunning) {
+    Stack().ShowWarning("later", 0.5);
+    Stack().ShowMessage("a");
+    Stack().ShowConnection(true, "x");
+    engine.Seconds(0.3);
+    EXPECT_THAT(ListPosition(), Near(Vec2(0, 440))) << "the slide went on";
+    Stack().ShowConnection(false, "x");
+    engine.Seconds(0.4);
+    EXPECT_THAT(Texts(), ElementsAre("a", "later"));
+    EXPECT_EQ(Layer()->CanvasGroup()->Alpha(), 1);
+}
+
+TEST_F(Toasts, AnOpenThatCutsACloseShortTakesTapsAgain) {
+    Stack().ShowConnection(true, "a");
+    engine.Seconds(0.5);
+    Stack().ShowConnection(false, "a");
+    EXPECT_FALSE(Layer()->CanvasGroup()->Interactable()) << "a closing layer takes no taps";
+    engine.Frames(3);
+    Stack().ShowConnection(true, "b");
+    engine.Seconds(0.5);
+    EXPECT_TRUE(Layer()->CanvasGroup()->Interactable());
+    EXPECT_EQ(Layer()->CanvasGroup()->Alpha(), 1);
 }
 
 TEST_F(Toasts, TheIconsWavesFollowTheirDelays) {
