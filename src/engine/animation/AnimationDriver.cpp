@@ -28,7 +28,7 @@ ENGINE_DESCRIBE(AnimationDriver, Behaviour, "Engine.AnimationDriver") {
 void AnimationDriver::AdvanceAll() {
     Drivers& drivers = RunState<Drivers>();
     // One that is enabled meanwhile waits for the next frame. The list may grow during the walk, so it goes by index.
-    for (std::size_t i = 0, count = drivers.enabled.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = drivers.enabled.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (AnimationDriver* driver = drivers.enabled[i]) {
             Log::Guard([&] { driver->Advance(Time::Delta(driver->_realTime ? TimeMode::Real : TimeMode::Game)); },
                        *driver);
