@@ -58,7 +58,7 @@ void FramePainter::PaintFrame(const Target& screen, const OverlayList& overlay) 
 
     if (const std::optional<Color>& backdrop = overlay.Backdrop()) {
         _device.BeginPass(screen);
-        Device::Clear(*backdrop);
+        Device::Clear(backdrop);
     } else {
         PaintCameras(screen);
     }

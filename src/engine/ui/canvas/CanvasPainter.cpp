@@ -38,8 +38,8 @@ std::optional<Rect> AsRectangle(std::span<const Vertex> vertices) {
     const std::array<Vec2, 4> corners{Vec2(vertices[0].position), Vec2(vertices[1].position),
                                       Vec2(vertices[2].position), Vec2(vertices[4].position)};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i];
-        const Vec2 to = corners[(i + 1) % corners.size()];
+        const Vec2& from = corners[i];
+        const Vec2& to = corners[(i + 1) % corners.size()];
         if ((from.x == to.x) == (from.y == to.y)) {
             return std::nullopt;
         }
