@@ -10,6 +10,7 @@
 #include "gameplay/components/CPlayerInputHandlingInfo.h"
 #include "gameplay/components/LevelData.h"
 #include "gameplay/systems/MBulletsPool.h"
+#include "screens/CollectionScreen.h"
 #include "screens/FailScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LobbyScreen.h"
@@ -24,6 +25,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <ctime>
 
 using namespace Engine;
 using Testing::Harness;
@@ -32,6 +34,7 @@ using Vantoru::Corvane::Components::CPlayerInputHandlingInfo;
 using Vantoru::GameGraphics::Quality;
 using Vantoru::Pellworth::MBulletsPool;
 using Vantoru::Pellworth::AppManagers::MWorld;
+using Vantoru::Pellworth::Gui::CollectionScreen;
 using Vantoru::Pellworth::Gui::FailScreen;
 using Vantoru::Pellworth::Gui::GameScreen;
 using Vantoru::Pellworth::Gui::LobbyScreen;
@@ -41,6 +44,8 @@ namespace {
 
 /// The last shipped level, whose six crowds and five traps and turrets draw the most of any.
 constexpr int BusiestLevel = 14;
+/// Where a fresh start begins.
+constexpr int FirstLevel = 0;
 /// The size of a small phone's screen, which sees what a large one does.
 constexpr glm::ivec2 SmallScreen{540, 960};
 /// Where the finger goes down to steer, and how far it leans from the joystick's anchor: past the dead zone.
@@ -53,6 +58,8 @@ constexpr double ChargeLimit = 20;
 /// Frames measured: two game seconds of the fight, a round's busiest stretch. The charging player loses the
 /// round less than three seconds into it.
 constexpr int MeasuredFrames = 120;
+/// Frames that a still screen is measured over: as long as a round's, with nothing going on but its own animations.
+constexpr int ScreenFrames = 120;
 
 using Clock = std::chrono::steady_clock;
 
@@ -94,15 +101,15 @@ int InFlight() {
 /// arena that steers the player's crowd at the nearest bot.
 class Round {
 public:
-    explicit Round(Quality quality)
+    explicit Round(Quality quality, int level = BusiestLevel)
         : engine({.registerTypes = Game::RegisterTypes,
                   .firstScene = Game::FirstScene,
                   .preferences =
-                      fmt::format(R"({{"Level": {}, "qualitySettings": {}}})", BusiestLevel, static_cast<int>(quality)),
+                      fmt::format(R"({{"Level": {}, "qualitySettings": {}}})", level, static_cast<int>(quality)),
                   .screenSize = SmallScreen}) {}
 
-    /// Goes from the loading scene through the lobby into the round; false when a step does not come in time.
-    bool Start() {
+    /// Goes from the loading scene into the lobby, past its opening animations; false when it does not come in time.
+    bool ReachLobby() {
         if (!engine.RunUntil(
                 [] {
                     return Vantoru::Pellworth::AppCores::AppCore::AppInitialized().Value() &&
@@ -113,6 +120,14 @@ public:
             return false;
         }
         engine.Seconds(0.6);
+        return true;
+    }
+
+    /// Goes on from the lobby into the round; false when a step does not come in time.
+    bool Start() {
+        if (!ReachLobby()) {
+            return false;
+        }
         engine.Tap("LobbyScreen/Play");
         if (!engine.RunUntil(Settled<GameScreen>, 5)) {
             return false;
@@ -171,6 +186,10 @@ public:
     Harness engine;
 };
 
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 /// Whole frames of the busiest level's fight at 540 x 960, each updated and then drawn, at a quality level. The
 /// software renderer draws on threads of its own, so the time is wall time. A drawn frame is read back, as the
 /// harness has no window to show it in; showing one on a desktop costs a copy of about the same size.
@@ -215,15 +234,12 @@ void LevelFrame(benchmark::State& state) {
     if (frames == 0) {
         return;
     }
-    const auto milliseconds = [](Clock::duration duration) {
-        return std::chrono::duration<double, std::milli>(duration).count();
-    };
-    const double perFrame = milliseconds(updating + drawing) / frames;
+    const double perFrame = Milliseconds(updating + drawing) / frames;
     state.counters["ms"] = perFrame;
     state.counters["fps"] = 1000 / perFrame;
-    state.counters["update_ms"] = milliseconds(updating) / frames;
-    state.counters["draw_ms"] = milliseconds(drawing) / frames;
-    state.counters["slowest_ms"] = milliseconds(slowest);
+    state.counters["update_ms"] = Milliseconds(updating) / frames;
+    state.counters["draw_ms"] = Milliseconds(drawing) / frames;
+    state.counters["slowest_ms"] = Milliseconds(slowest);
     state.counters["draw_calls"] = drawCalls / frames;
     state.counters["triangles"] = triangles / frames;
     state.counters["bullets"] = bullets / frames;
@@ -235,6 +251,90 @@ BENCHMARK(LevelFrame)
     ->DenseRange(static_cast<int>(Quality::Low), static_cast<int>(Quality::Ultra))
     ->ArgName("quality")
     ->Iterations(MeasuredFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The time that all of the process's threads have spent on a processor, the software renderer's among them.
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Whole frames of a screen that stands still, each updated and then drawn and read back, as `LevelFrame` does.
+void MeasureStillScreen(benchmark::State& state, Round& round) {
+    Clock::duration updating{};
+    Clock::duration drawing{};
+    double drawCalls = 0;
+    double triangles = 0;
+    int frames = 0;
+    const double processStart = ProcessMilliseconds();
+    for ([[maybe_unused]] auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        round.engine.Frame();
+        const Clock::time_point updated = Clock::now();
+        benchmark::DoNotOptimize(round.engine.Capture());
+        drawing += Clock::now() - updated;
+        updating += updated - start;
+        const RenderStatistics statistics = Graphics::Statistics();
+        drawCalls += statistics.drawCalls;
+        triangles += statistics.triangles;
+        ++frames;
+    }
+    state.counters["ms"] = Milliseconds(updating + drawing) / frames;
+    state.counters["process_ms"] = (ProcessMilliseconds() - processStart) / frames;
+    state.counters["update_ms"] = Milliseconds(updating) / frames;
+    state.counters["draw_ms"] = Milliseconds(drawing) / frames;
+    state.counters["draw_calls"] = drawCalls / frames;
+    state.counters["triangles"] = triangles / frames;
+    for (const std::string& error : round.engine.TakeErrors()) {
+        state.SkipWithError(error.c_str());
+    }
+}
+
+/// The lobby of a fresh start at 540 x 960, whose first level's arena is the plainest that it shows: the measure that
+/// the other screens are held to.
+void LobbyFrame(benchmark::State& state) {
+    const auto quality = static_cast<Quality>(state.range(0));
+    state.SetLabel(EnumName(quality));
+    Round round(quality, FirstLevel);
+    if (!round.ReachLobby()) {
+        state.SkipWithError("the lobby did not open");
+        return;
+    }
+    // Drawn once before measuring, so that nothing is first drawn while measuring.
+    benchmark::DoNotOptimize(round.engine.Capture());
+    MeasureStillScreen(state, round);
+}
+BENCHMARK(LobbyFrame)
+    ->DenseRange(static_cast<int>(Quality::Low), static_cast<int>(Quality::Ultra))
+    ->ArgName("quality")
+    ->Iterations(ScreenFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The skins collection opened from that lobby, past its opening fade: flat 2D that hides the arena whole.
+void CollectionFrame(benchmark::State& state) {
+    const auto quality = static_cast<Quality>(state.range(0));
+    state.SetLabel(EnumName(quality));
+    Round round(quality, FirstLevel);
+    if (!round.ReachLobby()) {
+        state.SkipWithError("the lobby did not open");
+        return;
+    }
+    round.engine.Tap("LobbyScreen/Skins");
+    if (!round.engine.RunUntil(Settled<CollectionScreen>, 5)) {
+        state.SkipWithError("the collection did not open");
+        return;
+    }
+    round.engine.Seconds(0.6);
+    benchmark::DoNotOptimize(round.engine.Capture());
+    MeasureStillScreen(state, round);
+}
+BENCHMARK(CollectionFrame)
+    ->DenseRange(static_cast<int>(Quality::Low), static_cast<int>(Quality::Ultra))
+    ->ArgName("quality")
+    ->Iterations(ScreenFrames)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

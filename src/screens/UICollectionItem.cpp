@@ -21,6 +21,17 @@ ENGINE_DESCRIBE(UICollectionItem, Behaviour, "Vantoru.Pellworth.Gui.UICollection
     type.Field("unlockFXPrefab", &UICollectionItem::unlockFXPrefab);
 }
 
+void UICollectionItem::WhenCreated() {
+    // The lock covers the picture whole, and drawing it under the lock would cost as much as drawing the lock.
+    IsUnlocked
+        .Subscribe([this](bool unlocked) {
+            if (preview) {
+                preview->SetEnabled(unlocked);
+            }
+        })
+        .AddTo(_subscriptions);
+}
+
 Task<> UICollectionItem::Init(int id, Handle<Sprite> previewSprite, std::function<void()> onClick) {
     _id = id;
     const Handle<AppManagers::MData> data = co_await ResolveAsync<AppManagers::MData>();

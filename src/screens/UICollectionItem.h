@@ -37,6 +37,7 @@ public:
     Handle<SceneObject> unlockFXPrefab;
 
 private:
+    void WhenCreated() override;
     void WhenDestroyed() override { _subscriptions.Dispose(); }
 
     int _id = 0;

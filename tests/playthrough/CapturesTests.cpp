@@ -1,4 +1,6 @@
 #include "playthrough/GameFixture.h"
+#include "screens/CollectionScreen.h"
+#include "screens/LobbyScreen.h"
 #include "shell/managers/MData.h"
 #include "shell/managers/MRateUs.h"
 
@@ -36,7 +38,15 @@ TEST_P(Captures, EveryScreenOfARound) {
     engine.Frames(2);
     Save("settings");
     engine.Tap("Settings/Gear");
+    engine.Tap("LobbyScreen/Skins");
+    ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<Vantoru::Pellworth::Gui::CollectionScreen>()); }, 5));
+    engine.Seconds(0.6);
+    Save("skins");
+    engine.Tap("CollectionScreen/Content/Close");
+    ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<Vantoru::Pellworth::Gui::LobbyScreen>()); }, 5));
     Play();
+    engine.Seconds(2);
+    Save("round");
     Win();
     Save("win");
     Continue();

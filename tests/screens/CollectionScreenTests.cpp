@@ -67,6 +67,17 @@ protected:
         return Shown<CollectionScreen>()->Owner().Find(fmt::format("Content/{}", name))->GetComponent<Engine::Button>();
     }
 
+    /// The line under the buy button, wherever it stands.
+    static Engine::Handle<Engine::Text> Hint() {
+        for (const auto text :
+             Shown<CollectionScreen>()->Owner().GetComponentsInChildren<Engine::Text>(Engine::Include::Inactive)) {
+            if (text->GetText() == "UNLOCK RANDOM") {
+                return text;
+            }
+        }
+        return {};
+    }
+
     static std::string Price() {
         return Shown<CollectionScreen>()->Owner().Find("Content/Buy/Price")->GetComponent<Engine::Text>()->GetText();
     }
@@ -122,6 +133,9 @@ TEST_F(Collection, ShowsTwoPagesOfNineWithOnlyTheFirstSkinUnlockedAndSelected) {
     EXPECT_THAT(Selected(), ElementsAre(0));
     EXPECT_FALSE(Cell(0)->lockedView->ActiveSelf());
     EXPECT_TRUE(Cell(1)->lockedView->ActiveSelf());
+    // The lock covers the whole picture, which is not drawn under it.
+    EXPECT_TRUE(Cell(0)->preview->Enabled());
+    EXPECT_FALSE(Cell(1)->preview->Enabled());
     EXPECT_EQ(Price(), "120");
     EXPECT_FALSE(Button("Buy")->Interactable());
 }
@@ -222,6 +236,7 @@ TEST_F(Collection, BuyingRunsTheRouletteThenUnlocksSelectsAndRaisesThePrice) {
     EXPECT_THAT(Selected(), ElementsAre(owned[1]));
     EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), owned[1]);
     EXPECT_FALSE(Cell(owned[1])->lockedView->ActiveSelf());
+    EXPECT_TRUE(Cell(owned[1])->preview->Enabled());
     EXPECT_EQ(Price(), "200");
     EXPECT_TRUE(Button("Close")->Interactable());
     EXPECT_FALSE(Button("Buy")->Interactable());
@@ -238,6 +253,35 @@ TEST_F(Collection, BuyingTheLastLockedSkinOfAPageSkipsTheRouletteAndHidesTheButt
     EXPECT_FALSE(Shown<CollectionScreen>()->InRoulette());
     EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), 8);
     EXPECT_FALSE(Button("Buy")->Owner().ActiveSelf());
+    EXPECT_FALSE(Hint()->Owner().ActiveInHierarchy());
+
+    // The next page has locked skins.
+    Swipe(-600);
+    EXPECT_TRUE(Button("Buy")->Owner().ActiveSelf());
+    EXPECT_TRUE(Hint()->Owner().ActiveInHierarchy());
+}
+
+TEST_F(Collection, TheMaskOverThePagesCutsNoCellsFrameOrHighlight) {
+    Open();
+    const Engine::Rect mask = Shown<CollectionScreen>()
+                                  ->Owner()
+                                  .Find("Content/Viewport")
+                                  ->GetComponent<Engine::RectTransform>()
+                                  ->WorldBounds();
+    for (const auto cell : Cells()) {
+        if (cell->Id() >= 9) {
+            continue;
+        }
+        SCOPED_TRACE(cell->Id());
+        for (const auto rect : {cell->selectedView->GetComponent<Engine::RectTransform>(),
+                                cell->searchBorder->GetComponent<Engine::RectTransform>()}) {
+            const Engine::Rect bounds = rect->WorldBounds();
+            EXPECT_GE(bounds.y, mask.y);
+            EXPECT_LE(bounds.Max().y, mask.Max().y);
+            EXPECT_GE(bounds.x, mask.x);
+            EXPECT_LE(bounds.Max().x, mask.Max().x);
+        }
+    }
 }
 
 TEST_F(Collection, ClosingDuringTheRouletteStillUnlocksAndSelectsAndLeavesNothingBehind) {

@@ -13,9 +13,15 @@ void OverlayList::Add(const Style& style, std::span<const Vertex> vertices, std:
     _triangles.Append(vertices, indices);
 }
 
+void OverlayList::Cover(Color color) {
+    Clear();
+    _backdrop = color;
+}
+
 void OverlayList::Clear() {
     _triangles.Clear();
     _batches.clear();
+    _backdrop.reset();
 }
 
 } // namespace Engine

@@ -32,16 +32,22 @@ public:
 
     /// `indices` count from the first of `vertices`.
     void Add(const Style& style, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    /// Paints the whole screen in an opaque colour, which hides everything added before and all that the cameras
+    /// draw.
+    void Cover(Color color);
 
     /// Keeps the memory for the next frame.
     void Clear();
 
     const Geometry& Triangles() const { return _triangles; }
     const std::vector<Batch>& Batches() const { return _batches; }
+    /// The colour that the batches are painted over, in place of the cameras' picture; none while that shows.
+    const std::optional<Color>& Backdrop() const { return _backdrop; }
 
 private:
     Geometry _triangles;
     std::vector<Batch> _batches;
+    std::optional<Color> _backdrop;
 };
 
 } // namespace Engine

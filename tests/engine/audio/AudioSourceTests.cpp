@@ -4,10 +4,14 @@
 #include "engine/platform/sdl/SdlMixer.h"
 #include "support/Harness.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 using namespace Engine;
@@ -111,6 +115,49 @@ TEST(AudioSource, WithoutASoundDeviceIsSilentAndReportsNothing) {
 
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_THAT(engine.Console(), IsEmpty());
+}
+
+/// What the process writes to its standard error, at the level of the file descriptor, while it lives: what the C
+/// libraries under SDL print as well as what goes through `stderr`.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(std::filesystem::path path) : _path(std::move(path)), _saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int file = open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+    ~StandardErrorCapture() { Release(); }
+
+    std::string Release() {
+        if (_saved >= 0) {
+            std::fflush(stderr);
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+            _saved = -1;
+        }
+        std::ifstream file(_path);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+private:
+    std::filesystem::path _path;
+    int _saved;
+};
+
+TEST(SdlMixer, LeftToChooseItsOwnDriverItPlaysOrStaysSilentWithoutAWord) {
+    const Harness engine;
+    unsetenv("SDL_AUDIODRIVER");
+    StandardErrorCapture capture(engine.DataFolder().Path() / "stderr.txt");
+    {
+        SdlMixer mixer;
+        const auto quiet =
+            std::make_shared<Waveform>(Waveform{.name = "quiet", .samples = std::vector<std::int16_t>(64)});
+        const std::unique_ptr<Voice> voice = mixer.Play(quiet, 1, false);
+    }
+    EXPECT_THAT(capture.Release(), IsEmpty());
 }
 
 TEST(AudioClip, AMissingOrDamagedFileIsAnErrorThatNamesIt) {

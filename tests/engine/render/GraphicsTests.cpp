@@ -41,6 +41,26 @@ TEST_F(Overlay, IsPaintedInOrderOverTheWorldWithinItsClipsInFewCalls) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
 }
 
+TEST_F(Overlay, ACoverHidesTheCamerasWhichAreNeitherAnnouncedNorDrawnUnderIt) {
+    AddSquare({0, 0, -9}, "#0000FF", "", 10);
+    int announced = 0;
+    const auto counting = camera->BeforeRender().Subscribe([&] { ++announced; });
+    overlay.Cover({0, 1, 0});
+    Paint({0, 0, 50, 50}, {1, 0, 0});
+
+    Bitmap picture = engine.Capture();
+    EXPECT_THAT(picture.At(10, 10), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.At(60, 60), IsRgb(0, 255, 0));
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+
+    overlay.Clear();
+    Paint({0, 0, 50, 50}, {1, 0, 0});
+    picture = engine.Capture();
+    EXPECT_THAT(picture.At(60, 60), IsRgb(0, 0, 255));
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(Overlay, ShowsATextureUprightWithoutFringesAndFollowsItsChanges) {
     camera->SetBackgroundColor(Colors::White);
     const auto texture = Texture::Create("Flag", 1, 2, PixelFormat::Rgba8, {255, 0, 0, 255, 0, 0, 0, 0});

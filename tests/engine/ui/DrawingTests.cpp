@@ -1,3 +1,4 @@
+#include "engine/core/Lifetime.h"
 #include "engine/render/OverlayList.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/canvas/CanvasPainter.h"
@@ -112,6 +113,53 @@ TEST_F(UiDrawing, SpendsNoTrianglesOnWhatCannotBeSeen) {
     CanvasPainter().Paint(overlay);
     ASSERT_EQ(overlay.Batches().size(), 1U);
     EXPECT_EQ(overlay.Batches()[0].indexCount, 12U);
+}
+
+TEST_F(UiDrawing, OnlyAnOpaquePlainRectangleOverTheWholeScreenCoversWhatWasDrawnBefore) {
+    engine.WriteContent("White.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+        <rect width="10" height="10" fill="#FFFFFF"/></svg>)");
+    struct Case {
+        std::string_view cover;
+        bool covers;
+    };
+    const std::array cases{
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"}}})", true},
+        Case{
+            R"({"components": {"RectTransform": {"anchor": "Stretch", "margins": -50}, "Image": {"color": "#FF0000"}}})",
+            true},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000FE"}}})", false},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"},
+            "OpacityGroup": {"alpha": 0.99}}})",
+             false},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch", "margins": [0, 0, 1, 0]},
+            "Image": {"color": "#FF0000"}}})",
+             false},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"sprite": "White.svg"}}})", false},
+        // A bar across the screen's diagonal: its corners span the screen, and it covers little of it.
+        Case{R"({"rotation": [0, 0, 45], "components": {"RectTransform": {"size": [400, 40]},
+            "Image": {"color": "#FF0000"}}})",
+             false},
+        Case{R"({"components": {"RectTransform": {"size": 100}, "RectMask": {}}, "children": [
+            {"components": {"RectTransform": {"size": 400}, "Image": {"color": "#FF0000"}}}]})",
+             false},
+    };
+    for (const auto& [cover, covers] : cases) {
+        SCOPED_TRACE(cover);
+        const auto canvas = SpawnCanvas(engine, fmt::format(R"(
+            {{"components": {{"RectTransform": {{"size": 20}}, "Image": {{"color": "#0000FF"}}}}}}, {},
+            {{"components": {{"RectTransform": {{"size": 20}}, "Image": {{"color": "#00FF00"}}}}}})",
+                                                            cover));
+        OverlayList overlay;
+        CanvasPainter().Paint(overlay);
+        EXPECT_EQ(overlay.Backdrop(), covers ? std::optional(Color(1, 0, 0)) : std::nullopt);
+        // Two triangles a rectangle: the cover drops what lies under it.
+        EXPECT_EQ(overlay.Triangles().indices.size(), covers ? 6U : 18U);
+        if (covers) {
+            EXPECT_THAT(engine.Capture().At(100, 100), IsRgb(0, 255, 0));
+            EXPECT_THAT(engine.Capture().At(10, 10), IsRgb(255, 0, 0));
+        }
+        DestroyImmediate(canvas);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <span>
@@ -20,6 +21,28 @@ constexpr int ForEver = -1;
 Mix_Chunk* BorrowAsChunk(const Waveform& waveform) {
     const std::span samples(const_cast<Waveform&>(waveform).samples);
     return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size_bytes()));
+}
+
+/// The error handler of the Linux sound library, as its own header declares it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// SDL tries the Linux sound library in its turn, and that library prints a line for each step that fails on a
+/// machine without a sound card before SDL goes on to the next driver. A sound that cannot play is no fault of the
+/// game's, so the library is made to keep its errors to itself. It stays loaded while the result lives, and so does
+/// its handler; null where the library is not installed.
+std::shared_ptr<void> QuietenAlsa() {
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        return nullptr;
+    }
+    if (const auto setHandler = reinterpret_cast<SetAlsaErrorHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(IgnoreAlsaError);
+    }
+    return {library, dlclose};
 }
 
 } // namespace
@@ -78,6 +101,7 @@ void SdlMixer::Open() {
     if (!_driver.empty()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, _driver.c_str(), SDL_HINT_OVERRIDE);
     }
+    _soundLibrary = QuietenAlsa();
     _audio.emplace(SDL_INIT_AUDIO);
     _open = _audio->Started() && Mix_OpenAudioDevice(Waveform::FramesPerSecond, AUDIO_S16SYS, Waveform::Channels,
                                                      BufferFrames, nullptr, NoFormatChanges) == 0;

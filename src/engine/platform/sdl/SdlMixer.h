@@ -4,6 +4,7 @@
 #include "engine/platform/services/AudioOutput.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace Engine {
@@ -33,6 +34,8 @@ private:
     std::optional<int> PickChannel() const;
 
     std::string _driver;
+    /// Outlives the audio subsystem, which may use it.
+    std::shared_ptr<void> _soundLibrary;
     std::optional<SdlSubsystem> _audio;
     bool _open = false;
     std::array<Channel, ChannelCount> _channels;

@@ -96,7 +96,7 @@ void Device::Clear(std::optional<Color> color) {
 }
 
 void Device::Draw(const DrawList::Batch& batch) {
-    if (!Use(batch.paint)) {
+    if (!Use(batch.paint, SceneFiltering())) {
         return;
     }
     glFrontFace(batch.mirrored == _target.TopFirst() ? GL_CW : GL_CCW);
@@ -112,7 +112,10 @@ void Device::Draw(const OverlayList& overlay, const Target& target, Vec2 screenS
     BeginPass(target, glm::ortho(0.0F, screenSize.x, 0.0F, screenSize.y));
     _loose.Upload(overlay.Triangles(), GL_STREAM_DRAW);
     for (const OverlayList::Batch& batch : overlay.Batches()) {
-        if (Use(PaintFor(batch.style))) {
+        // The overlay's pictures are made for the size that they show at, and shrink to no less than about 70 %
+        // of it; the nearest halving of such a texture is the texture itself, and finding it costs a software
+        // renderer more than reading it does.
+        if (Use(PaintFor(batch.style), Filtering::Plain)) {
             const Rect clip = batch.style.clip.value_or(Rect::FromCorners({}, screenSize));
             target.Clip(Rect::FromCorners(clip.Min() / screenSize, clip.Max() / screenSize));
             glDisable(GL_DEPTH_TEST);
@@ -122,13 +125,13 @@ void Device::Draw(const OverlayList& overlay, const Target& target, Vec2 screenS
     }
 }
 
-bool Device::Use(const Paint& paint) {
+bool Device::Use(const Paint& paint, Filtering filtering) {
     const Material& material = *paint.material;
     const Handle<Texture> mainTexture = paint.texture ? paint.texture : material.MainTexture();
     const Program& program = ProgramFor(material, static_cast<bool>(mainTexture));
     if (program.IsUsable()) {
         program.Use();
-        SetUniforms(program, material, mainTexture);
+        SetUniforms(program, material, mainTexture, filtering);
         // Readying a render texture for reading binds its own framebuffers.
         _target.Bind();
         SetDrawingState(material);
@@ -146,7 +149,12 @@ const Program& Device::ProgramFor(const Material& material, bool textured) {
     return _programs[shader].try_emplace(macros, *shader, macros).first->second;
 }
 
-void Device::SetUniforms(const Program& program, const Material& material, Handle<Texture> mainTexture) {
+Filtering Device::SceneFiltering() const {
+    return _quality.blendMipmaps ? Filtering::BlendedMipmaps : Filtering::NearestMipmap;
+}
+
+void Device::SetUniforms(const Program& program, const Material& material, Handle<Texture> mainTexture,
+                         Filtering filtering) {
     const InputChain chain{&material.Inputs(), &ShaderInputs::Global(), &material.GetShader()->Defaults()};
     GLint unit = 0;
     for (const auto& [name, type, location] : program.Uniforms()) {
@@ -160,7 +168,7 @@ void Device::SetUniforms(const Program& program, const Material& material, Handl
         } else if (type == GL_SAMPLER_2D) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
             _textures.Bind(name == "_MainTex" ? mainTexture : FindInput(chain, &ShaderInputs::textures, name),
-                           _quality.blendMipmaps);
+                           filtering);
             glUniform1i(location, unit++);
         }
     }

@@ -30,9 +30,12 @@ public:
 
 private:
     /// False when its shader does not compile.
-    bool Use(const Paint& paint);
+    bool Use(const Paint& paint, Filtering filtering);
+    /// The one that the quality level asks for.
+    Filtering SceneFiltering() const;
     const Program& ProgramFor(const Material& material, bool textured);
-    void SetUniforms(const Program& program, const Material& material, Handle<Texture> mainTexture);
+    void SetUniforms(const Program& program, const Material& material, Handle<Texture> mainTexture,
+                     Filtering filtering);
     const GeometryBuffer& BufferOf(Mesh& mesh, std::size_t slot);
     void Issue(const GeometryBuffer& geometry, std::size_t firstIndex, std::size_t indexCount,
                std::span<const MeshInstance> instances);

@@ -56,6 +56,16 @@ void FramePainter::PaintFrame(const Target& screen, const OverlayList& overlay) 
     _device.BeginFrame(QualitySettings::Current().Active());
     Lighting::Current().PublishTo(ShaderInputs::Global());
 
+    if (const std::optional<Color>& backdrop = overlay.Backdrop()) {
+        _device.BeginPass(screen);
+        Device::Clear(backdrop);
+    } else {
+        PaintCameras(screen);
+    }
+    _device.Draw(overlay, screen, _display.ScreenSize());
+}
+
+void FramePainter::PaintCameras(const Target& screen) {
     _screen = screen;
     for (const Handle<Camera> camera : Camera::All()) {
         // A subscriber may switch off or destroy this camera or a later one.
@@ -69,8 +79,6 @@ void FramePainter::PaintFrame(const Target& screen, const OverlayList& overlay) 
     }
     FinishMultisampling();
     _screen.reset();
-
-    _device.Draw(overlay, screen, _display.ScreenSize());
 }
 
 void FramePainter::PaintCamera(const Camera& camera) {

@@ -10,7 +10,9 @@ class Renderer;
 
 namespace Engine::Gl {
 
-/// Paints whole frames: the cameras by depth, then the overlay. The display's context is current while it lives.
+/// Paints whole frames: the cameras by depth, then the overlay. An overlay that covers the screen in an opaque colour
+/// leaves the cameras out, unannounced: nothing that they draw could be seen. The display's context is current while
+/// it lives.
 class FramePainter {
 public:
     explicit FramePainter(Display& display) : _display(display) {}
@@ -28,6 +30,7 @@ public:
 
 private:
     void PaintFrame(const Target& screen, const OverlayList& overlay);
+    void PaintCameras(const Target& screen);
     void PaintCamera(const Camera& camera);
     std::vector<const DrawList::Batch*> CollectSeenBy(const Camera& camera);
     Target TargetOf(const Camera& camera);

@@ -34,6 +34,14 @@ void UploadRows(const Texture& texture, Texture::Rows rows) {
     }
 }
 
+GLint MinifyingFilter(Filtering filtering) {
+    switch (filtering) {
+    case Filtering::NearestMipmap: return GL_LINEAR_MIPMAP_NEAREST;
+    case Filtering::BlendedMipmaps: return GL_LINEAR_MIPMAP_LINEAR;
+    default: return GL_LINEAR;
+    }
+}
+
 void SetSampling(GLint minifying) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -50,7 +58,7 @@ TextureStore::TextureStore() {
     SetSampling(GL_LINEAR);
 }
 
-void TextureStore::Bind(Handle<Texture> texture, bool blendMipmaps) {
+void TextureStore::Bind(Handle<Texture> texture, Filtering filtering) {
     if (!texture || texture->Width() == 0) {
         glBindTexture(GL_TEXTURE_2D, _white);
     } else if (auto* const drawn = Cast<RenderTexture>(*texture)) {
@@ -60,8 +68,7 @@ void TextureStore::Bind(Handle<Texture> texture, bool blendMipmaps) {
         SetSampling(GL_LINEAR);
     } else {
         BindUploaded(*texture);
-        const GLint mipmapped = blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-        SetSampling(texture->Format() == PixelFormat::R8 ? GL_LINEAR : mipmapped);
+        SetSampling(texture->Format() == PixelFormat::R8 ? GL_LINEAR : MinifyingFilter(filtering));
     }
 }
 

@@ -7,13 +7,24 @@
 
 namespace Engine::Gl {
 
+/// How a picture is read where it is drawn smaller than its texture.
+enum class Filtering {
+    /// From the texture itself: for one that was made for the size it shows at.
+    Plain,
+    /// From the nearest of its halvings.
+    NearestMipmap,
+    /// Blended between the two nearest halvings.
+    BlendedMipmaps,
+};
+
 /// The device's side of the textures that have been drawn with or into.
 class TextureStore {
 public:
     TextureStore();
 
-    /// Brings it up to date and binds it to the active unit; plain white stands in for none.
-    void Bind(Handle<Texture> texture, bool blendMipmaps);
+    /// Brings it up to date and binds it to the active unit; plain white stands in for none. One-channel textures and
+    /// drawn ones are always read plainly.
+    void Bind(Handle<Texture> texture, Filtering filtering);
     Framebuffer& FramebufferOf(RenderTexture& texture);
 
     /// Frees what belongs to destroyed textures.
