@@ -22,11 +22,17 @@ ENGINE_DESCRIBE(UICollectionItem, Behaviour, "Vantoru.Pellworth.Gui.UICollection
 }
 
 void UICollectionItem::WhenCreated() {
-    // The lock covers the picture whole, and drawing it under the lock would cost as much as drawing the lock.
+    // The lock covers the cell's plate and picture whole, and drawing them under it would cost as much as drawing
+    // the lock. The plate stays, clear, to take the cell's taps.
+    const Handle<Image> plate = GetComponent<Image>();
+    const float plateAlpha = plate ? plate->Alpha() : 0;
     IsUnlocked
-        .Subscribe([this](bool unlocked) {
+        .Subscribe([this, plate, plateAlpha](bool unlocked) {
             if (preview) {
                 preview->SetEnabled(unlocked);
+            }
+            if (plate) {
+                plate->SetAlpha(unlocked ? plateAlpha : 0);
             }
         })
         .AddTo(_subscriptions);

@@ -133,9 +133,11 @@ TEST_F(Collection, ShowsTwoPagesOfNineWithOnlyTheFirstSkinUnlockedAndSelected) {
     EXPECT_THAT(Selected(), ElementsAre(0));
     EXPECT_FALSE(Cell(0)->lockedView->ActiveSelf());
     EXPECT_TRUE(Cell(1)->lockedView->ActiveSelf());
-    // The lock covers the whole picture, which is not drawn under it.
+    // The lock covers the whole plate and picture, which are not drawn under it.
     EXPECT_TRUE(Cell(0)->preview->Enabled());
     EXPECT_FALSE(Cell(1)->preview->Enabled());
+    EXPECT_EQ(Cell(0)->GetComponent<Engine::Image>()->Alpha(), 1);
+    EXPECT_EQ(Cell(1)->GetComponent<Engine::Image>()->Alpha(), 0);
     EXPECT_EQ(Price(), "120");
     EXPECT_FALSE(Button("Buy")->Interactable());
 }
@@ -237,6 +239,7 @@ TEST_F(Collection, BuyingRunsTheRouletteThenUnlocksSelectsAndRaisesThePrice) {
     EXPECT_EQ(Get<MData>()->SelectedSkinId.Value(), owned[1]);
     EXPECT_FALSE(Cell(owned[1])->lockedView->ActiveSelf());
     EXPECT_TRUE(Cell(owned[1])->preview->Enabled());
+    EXPECT_EQ(Cell(owned[1])->GetComponent<Engine::Image>()->Alpha(), 1);
     EXPECT_EQ(Price(), "200");
     EXPECT_TRUE(Button("Close")->Interactable());
     EXPECT_FALSE(Button("Buy")->Interactable());
