@@ -111,6 +111,9 @@ TEST_F(Playthrough, TheCollectionShowsLockedUnlockedAndSelectedCells) {
 }
 
 TEST_F(Playthrough, EveryDeveloperPanelButtonWorksByTaps) {
+    if (!Engine::Application::IsDevelopmentBuild) {
+        GTEST_SKIP() << "a release build has no developer panel";
+    }
     StartUp();
     OpenDevPanel();
     engine.Tap("DevPanel/Content/Panel/AddMoney");

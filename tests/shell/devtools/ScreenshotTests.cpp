@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "framework/utils/misc/Utils.h"
 #include "shell/devtools/Screenshot.h"
@@ -29,6 +30,9 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder, std::strin
 }
 
 TEST(Screenshot, ReturnSavesANumberedPictureOfTheScreenInTheDataFolder) {
+    if (!Application::IsDevelopmentBuild) {
+        GTEST_SKIP() << "the screenshot tool does nothing in a release build";
+    }
     Harness engine({.registerTypes = Game::RegisterTypes, .screenSize = {54, 96}});
     engine.Add<Screenshot>();
     const double before = Tarnwick::Common::Misc::Utils::Time::SecondsNow();
@@ -47,6 +51,9 @@ TEST(Screenshot, ReturnSavesANumberedPictureOfTheScreenInTheDataFolder) {
 }
 
 TEST(Screenshot, AFailedCaptureIsAnErrorAndNotReportedAsSaved) {
+    if (!Application::IsDevelopmentBuild) {
+        GTEST_SKIP() << "the screenshot tool does nothing in a release build";
+    }
     Harness engine({.registerTypes = Game::RegisterTypes, .screenSize = {54, 96}});
     engine.Add<Screenshot>();
     const std::filesystem::path folder = engine.DataFolder().Path();
@@ -61,6 +68,9 @@ TEST(Screenshot, AFailedCaptureIsAnErrorAndNotReportedAsSaved) {
 }
 
 TEST(Screenshot, SpacePausesTheGameAndResumesIt) {
+    if (!Application::IsDevelopmentBuild) {
+        GTEST_SKIP() << "the screenshot tool does nothing in a release build";
+    }
     Harness engine({.registerTypes = Game::RegisterTypes});
     const auto tool = engine.Add<Screenshot>();
     engine.PressKey(Key::Space);
