@@ -73,9 +73,10 @@ TEST_F(Connectivity, AFailedCheckIsRepeatedAfterTenSecondsUntilOneSucceeds) {
     page.SetStatus(200);
     engine.Seconds(9.8);
     EXPECT_EQ(Status(), NotReachable);
-    // Frames of a millisecond leave the answer real time within the repeated check's two seconds.
-    for (int frame = 0; frame < 4000 && Status() != Connected; ++frame) {
-        engine.Frame(0.001);
+    // Frames of a tenth of a millisecond leave the answer real time within the repeated check's two seconds: twenty
+    // thousand frames of it, however fast they run.
+    for (int frame = 0; frame < 40000 && Status() != Connected; ++frame) {
+        engine.Frame(0.0001);
     }
     EXPECT_EQ(Status(), Connected);
 }
