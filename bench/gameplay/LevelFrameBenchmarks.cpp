@@ -20,6 +20,7 @@
 #include "shell/graphics/Quality.h"
 #include "shell/managers/MWorld.h"
 #include "support/Harness.h"
+#include "support/Screens.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -29,6 +30,8 @@
 
 using namespace Engine;
 using Testing::Harness;
+using Testing::Settled;
+using Testing::Shown;
 using Vantoru::Corvane::Components::CCrowdInfo;
 using Vantoru::Corvane::Components::CPlayerInputHandlingInfo;
 using Vantoru::GameGraphics::Quality;
@@ -62,22 +65,6 @@ constexpr int MeasuredFrames = 120;
 constexpr int ScreenFrames = 120;
 
 using Clock = std::chrono::steady_clock;
-
-template <class T>
-Handle<T> Shown() {
-    return Scene::Current().FindComponent<T>();
-}
-
-/// Open, and past its fade, so that it takes taps.
-template <class T>
-bool Settled() {
-    const Handle<T> screen = Shown<T>();
-    if (!screen || !screen->IsActiveAndEnabled()) {
-        return false;
-    }
-    const Handle<OpacityGroup> group = screen->template GetComponent<OpacityGroup>();
-    return group && group->Alpha() >= 1 && group->Interactable();
-}
 
 std::vector<Handle<CCrowdInfo>> Crowds() {
     const auto level = Tarnwick::Common::ManagersCore::Managers::Resolve<MWorld>()->CurrentLevel.Value();
@@ -116,7 +103,7 @@ public:
                            !Shown<Vantoru::Pellworth::AppCores::AppLoader>();
                 },
                 40) ||
-            !engine.RunUntil(Settled<LobbyScreen>, 5)) {
+            !engine.RunUntil([] { return Settled(Shown<LobbyScreen>()); }, 5)) {
             return false;
         }
         engine.Seconds(0.6);
@@ -129,7 +116,7 @@ public:
             return false;
         }
         engine.Tap("LobbyScreen/Play");
-        if (!engine.RunUntil(Settled<GameScreen>, 5)) {
+        if (!engine.RunUntil([] { return Settled(Shown<GameScreen>()); }, 5)) {
             return false;
         }
         const Handle<OpacityGroup> fade = Scene::Current().Find("Canvas/Fade")->GetComponent<OpacityGroup>();
@@ -292,50 +279,47 @@ void MeasureStillScreen(benchmark::State& state, Round& round) {
     }
 }
 
-/// The lobby of a fresh start at 540 x 960, whose first level's arena is the plainest that it shows: the measure that
-/// the other screens are held to.
-void LobbyFrame(benchmark::State& state) {
+/// Measures the still screen that `reach` brings up from the lobby of a fresh start; `failure` says what did not come.
+void MeasureScreen(benchmark::State& state, const std::function<bool(Round&)>& reach, const char* failure) {
     const auto quality = static_cast<Quality>(state.range(0));
     state.SetLabel(EnumName(quality));
     Round round(quality, FirstLevel);
-    if (!round.ReachLobby()) {
-        state.SkipWithError("the lobby did not open");
+    if (!round.ReachLobby() || !reach(round)) {
+        state.SkipWithError(failure);
         return;
     }
     // Drawn once before measuring, so that nothing is first drawn while measuring.
     benchmark::DoNotOptimize(round.engine.Capture());
     MeasureStillScreen(state, round);
 }
-BENCHMARK(LobbyFrame)
-    ->DenseRange(static_cast<int>(Quality::Low), static_cast<int>(Quality::Ultra))
-    ->ArgName("quality")
-    ->Iterations(ScreenFrames)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+
+void AtEachQuality(benchmark::internal::Benchmark* benchmark) {
+    benchmark->DenseRange(static_cast<int>(Quality::Low), static_cast<int>(Quality::Ultra))
+        ->ArgName("quality")
+        ->Iterations(ScreenFrames)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+/// The lobby of a fresh start at 540 x 960, whose first level's arena is the plainest that it shows: the measure that
+/// the other screens are held to.
+void LobbyFrame(benchmark::State& state) {
+    MeasureScreen(state, [](Round&) { return true; }, "the lobby did not open");
+}
+BENCHMARK(LobbyFrame)->Apply(AtEachQuality);
 
 /// The skins collection opened from that lobby, past its opening fade: flat 2D that hides the arena whole.
 void CollectionFrame(benchmark::State& state) {
-    const auto quality = static_cast<Quality>(state.range(0));
-    state.SetLabel(EnumName(quality));
-    Round round(quality, FirstLevel);
-    if (!round.ReachLobby()) {
-        state.SkipWithError("the lobby did not open");
-        return;
-    }
-    round.engine.Tap("LobbyScreen/Skins");
-    if (!round.engine.RunUntil(Settled<CollectionScreen>, 5)) {
-        state.SkipWithError("the collection did not open");
-        return;
-    }
-    round.engine.Seconds(0.6);
-    benchmark::DoNotOptimize(round.engine.Capture());
-    MeasureStillScreen(state, round);
+    const auto openSkins = [](Round& round) {
+        round.engine.Tap("LobbyScreen/Skins");
+        if (!round.engine.RunUntil([] { return Settled(Shown<CollectionScreen>()); }, 5)) {
+            return false;
+        }
+        round.engine.Seconds(0.6);
+        return true;
+    };
+    MeasureScreen(state, openSkins, "the collection did not open");
 }
-BENCHMARK(CollectionFrame)
-    ->DenseRange(static_cast<int>(Quality::Low), static_cast<int>(Quality::Ultra))
-    ->ArgName("quality")
-    ->Iterations(ScreenFrames)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectionFrame)->Apply(AtEachQuality);
 
 } // namespace

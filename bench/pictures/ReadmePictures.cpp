@@ -13,6 +13,7 @@
 #include "screens/WinScreen.h"
 #include "shell/app/AppCore.h"
 #include "shell/app/AppLoader.h"
+#include "support/Screens.h"
 #include "support/ScriptedPlayer.h"
 
 #include <fmt/core.h>
@@ -23,6 +24,8 @@
 
 using namespace Engine;
 using Testing::Harness;
+using Testing::Settled;
+using Testing::Shown;
 using namespace Vantoru::Pellworth;
 
 namespace {
@@ -45,21 +48,6 @@ constexpr double VictoryShownAfter = 1;
 /// Longer than a purchase's roulette and unlock effect.
 constexpr double RouletteSeconds = 8;
 
-template <class T>
-Handle<T> Shown() {
-    return Scene::Current().FindComponent<T>();
-}
-
-template <class T>
-bool Settled() {
-    const Handle<T> screen = Shown<T>();
-    if (!screen || !screen->IsActiveAndEnabled()) {
-        return false;
-    }
-    const Handle<OpacityGroup> group = screen->template GetComponent<OpacityGroup>();
-    return group && group->Alpha() >= 1 && group->Interactable();
-}
-
 void Expect(bool happened, std::string_view what) {
     if (!happened) {
         throw std::runtime_error(fmt::format("{} did not come in time", what));
@@ -69,7 +57,7 @@ void Expect(bool happened, std::string_view what) {
 /// Plays one round with the scripted player, and takes its picture and that of its victory, if it has them.
 void PlayRound(Harness& engine, std::optional<Bitmap>& round, std::optional<Bitmap>& victory, bool showRound) {
     engine.Tap("LobbyScreen/Play");
-    Expect(engine.RunUntil(Settled<Gui::GameScreen>, 5), "the round");
+    Expect(engine.RunUntil([] { return Settled(Shown<Gui::GameScreen>()); }, 5), "the round");
     // The fade over the arena takes the pointer until it has gone.
     const Handle<OpacityGroup> fade = Scene::Current().Find("Canvas/Fade")->GetComponent<OpacityGroup>();
     Expect(engine.RunUntil([&] { return fade->Alpha() <= 0; }, 3), "the arena");
@@ -86,14 +74,14 @@ void PlayRound(Harness& engine, std::optional<Bitmap>& round, std::optional<Bitm
     }
     engine.Release();
     const bool won = static_cast<bool>(Shown<Gui::WinScreen>());
-    Expect(engine.RunUntil([] { return Settled<Gui::WinScreen>() || Settled<Gui::FailScreen>(); }, 5),
+    Expect(engine.RunUntil([] { return Settled(Shown<Gui::WinScreen>()) || Settled(Shown<Gui::FailScreen>()); }, 5),
            "the round's end");
     if (won) {
         engine.Seconds(VictoryShownAfter);
         victory = engine.Capture();
     }
     engine.Tap("Continue");
-    Expect(engine.RunUntil(Settled<Gui::LobbyScreen>, 5), "the lobby");
+    Expect(engine.RunUntil([] { return Settled(Shown<Gui::LobbyScreen>()); }, 5), "the lobby");
     engine.Seconds(1.1);
 }
 
@@ -131,7 +119,7 @@ void MakePictures(const std::filesystem::path& output) {
     Expect(engine.RunUntil([] { return AppCores::AppCore::AppInitialized().Value() && !Shown<AppCores::AppLoader>(); },
                            40),
            "the start");
-    Expect(engine.RunUntil(Settled<Gui::LobbyScreen>, 5), "the lobby");
+    Expect(engine.RunUntil([] { return Settled(Shown<Gui::LobbyScreen>()); }, 5), "the lobby");
     engine.Seconds(0.6);
     Bitmap lobby = engine.Capture();
 
@@ -148,7 +136,7 @@ void MakePictures(const std::filesystem::path& output) {
     }
 
     engine.Tap("LobbyScreen/Skins");
-    Expect(engine.RunUntil(Settled<Gui::CollectionScreen>, 5), "the skins");
+    Expect(engine.RunUntil([] { return Settled(Shown<Gui::CollectionScreen>()); }, 5), "the skins");
     // What the wins paid for.
     engine.Tap("CollectionScreen/Content/Buy");
     engine.Seconds(RouletteSeconds);

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/OpacityGroup.h"
 #include "framework/managers/Managers.h"
 #include "support/Harness.h"
+#include "support/Screens.h"
 
 #include <gmock/gmock.h>
 
@@ -18,22 +19,6 @@ protected:
     template <class T>
     static Engine::Handle<T> Get() {
         return Tarnwick::Common::ManagersCore::Managers::Resolve<T>();
-    }
-
-    /// The one active T in the scene, or none.
-    template <class T>
-    static Engine::Handle<T> Shown() {
-        return Engine::Scene::Current().FindComponent<T>();
-    }
-
-    /// Open, and past its fades, so that it takes taps.
-    template <class T>
-    static bool Settled(Engine::Handle<T> screen) {
-        if (!screen || !screen->IsActiveAndEnabled()) {
-            return false;
-        }
-        const Engine::Handle<Engine::OpacityGroup> group = screen->template GetComponent<Engine::OpacityGroup>();
-        return group && group->Alpha() >= 1 && group->Interactable();
     }
 
     /// Runs until the loading screen has gone and the lobby takes taps.

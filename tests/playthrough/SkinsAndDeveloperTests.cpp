@@ -27,12 +27,6 @@ using Configs::ColorSchemes;
 
 namespace {
 
-template <class T>
-bool Open(Engine::Handle<T> screen) {
-    return screen && screen->template GetComponent<Engine::OpacityGroup>()->Alpha() >= 1 &&
-           screen->template GetComponent<Engine::OpacityGroup>()->Interactable();
-}
-
 class Playthrough : public GameTest {
 protected:
     /// In the folder named by CORVANE_CAPTURES, for a person to look at; nothing without it.
@@ -55,7 +49,7 @@ protected:
 
     void OpenDevPanel() {
         engine.Tap("LobbyScreen/Dev");
-        ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<Gui::DevPanel>()); }, 5));
+        ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<Gui::DevPanel>()); }, 5));
     }
 
     static std::string QualityLabel() {
@@ -80,7 +74,7 @@ TEST_F(Playthrough, WinsPayForASkinWhosePurchaseSurvivesARestartInTheMiddleOfThe
     }
     EXPECT_EQ(Get<MData>()->Money.Value(), 135);
     engine.Tap("LobbyScreen/Skins");
-    ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<Gui::CollectionScreen>()); }, 5));
+    ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<Gui::CollectionScreen>()); }, 5));
     engine.Tap("CollectionScreen/Content/Buy");
     engine.Seconds(0.4);
     ASSERT_TRUE(Shown<Gui::CollectionScreen>()->InRoulette());
@@ -91,7 +85,7 @@ TEST_F(Playthrough, WinsPayForASkinWhosePurchaseSurvivesARestartInTheMiddleOfThe
     EXPECT_EQ(Get<MData>()->Money.Value(), 15);
     EXPECT_THAT(Owned(), ElementsAreArray(owned));
     engine.Tap("LobbyScreen/Skins");
-    ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<Gui::CollectionScreen>()); }, 5));
+    ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<Gui::CollectionScreen>()); }, 5));
     const auto cells = Shown<Gui::CollectionScreen>()->Owner().GetComponentsInChildren<Gui::UICollectionItem>();
     EXPECT_FALSE(cells[static_cast<std::size_t>(owned[1])]->lockedView->ActiveSelf());
 }
@@ -104,7 +98,7 @@ TEST_F(Playthrough, TheCollectionShowsLockedUnlockedAndSelectedCells) {
     Get<MData>()->SelectedSkinId.SetValue(7);
     Get<MData>()->Money.SetValue(290);
     engine.Tap("LobbyScreen/Skins");
-    ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<Gui::CollectionScreen>()); }, 5));
+    ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<Gui::CollectionScreen>()); }, 5));
     Save("collection");
     EXPECT_EQ(Harness::CenterOf("CollectionScreen/Content/Buy"), Engine::Vec2(540, 1920 - 1530));
     EXPECT_EQ(Harness::CenterOf("CollectionScreen/Content/Close"), Engine::Vec2(104, 1920 - 104));
@@ -138,13 +132,13 @@ TEST_F(Playthrough, EveryDeveloperPanelButtonWorksByTaps) {
     engine.Seconds(3);
     EXPECT_EQ(Get<MData>()->Level.Value(), 0) << "the first level stays";
     engine.Tap("DevPanel/Content/Panel/NextLevel");
-    ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<Gui::LobbyScreen>()) && !Shown<Gui::DevPanel>(); }, 6));
+    ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<Gui::LobbyScreen>()) && !Shown<Gui::DevPanel>(); }, 6));
     EXPECT_EQ(Get<MData>()->Level.Value(), 1);
     engine.Seconds(1);
 
     OpenDevPanel();
     engine.Tap("DevPanel/Content/Panel/PreviousLevel");
-    ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<Gui::LobbyScreen>()) && !Shown<Gui::DevPanel>(); }, 6));
+    ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<Gui::LobbyScreen>()) && !Shown<Gui::DevPanel>(); }, 6));
     EXPECT_EQ(Get<MData>()->Level.Value(), 0);
     engine.Seconds(1);
 

@@ -33,15 +33,7 @@ protected:
 
     void Open() {
         engine.Tap("LobbyScreen/Skins");
-        ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<CollectionScreen>()); }, 5));
-    }
-
-    static bool Open(Engine::Handle<CollectionScreen> screen) {
-        if (!screen) {
-            return false;
-        }
-        const auto group = screen->GetComponent<Engine::OpacityGroup>();
-        return group->Alpha() >= 1 && group->Interactable();
+        ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<CollectionScreen>()); }, 5));
     }
 
     /// The cells of the shown screen, page by page.
@@ -375,7 +367,7 @@ TEST_F(Collection, TwoQuickTapsOnTheLobbyButtonOpenOneScreenAndAPurchaseRunsOneR
     Get<MData>()->Money.SetValue(130);
     engine.Tap("LobbyScreen/Skins");
     engine.Tap("LobbyScreen/Skins");
-    ASSERT_TRUE(engine.RunUntil([] { return Open(Shown<CollectionScreen>()); }, 5));
+    ASSERT_TRUE(engine.RunUntil([] { return Settled(Shown<CollectionScreen>()); }, 5));
     const auto shown = [] { return Engine::Scene::Current().FindComponents<CollectionScreen>(); };
     ASSERT_THAT(shown(), SizeIs(1));
     int unlocks = 0;
