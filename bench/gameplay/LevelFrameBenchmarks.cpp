@@ -14,10 +14,12 @@
 #include "screens/FailScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LobbyScreen.h"
+#include "screens/RateUsScreen.h"
 #include "screens/WinScreen.h"
 #include "shell/app/AppCore.h"
 #include "shell/app/AppLoader.h"
 #include "shell/graphics/Quality.h"
+#include "shell/managers/MGame.h"
 #include "shell/managers/MWorld.h"
 #include "support/Harness.h"
 #include "support/Screens.h"
@@ -36,11 +38,13 @@ using Vantoru::Corvane::Components::CCrowdInfo;
 using Vantoru::Corvane::Components::CPlayerInputHandlingInfo;
 using Vantoru::GameGraphics::Quality;
 using Vantoru::Pellworth::MBulletsPool;
+using Vantoru::Pellworth::AppManagers::MGame;
 using Vantoru::Pellworth::AppManagers::MWorld;
 using Vantoru::Pellworth::Gui::CollectionScreen;
 using Vantoru::Pellworth::Gui::FailScreen;
 using Vantoru::Pellworth::Gui::GameScreen;
 using Vantoru::Pellworth::Gui::LobbyScreen;
+using Vantoru::Pellworth::Gui::RateUsScreen;
 using Vantoru::Pellworth::Gui::WinScreen;
 
 namespace {
@@ -110,8 +114,8 @@ public:
         return true;
     }
 
-    /// Goes on from the lobby into the round; false when a step does not come in time.
-    bool Start() {
+    /// Goes on from the lobby into the round, past its fade; false when a step does not come in time.
+    bool Enter() {
         if (!ReachLobby()) {
             return false;
         }
@@ -120,7 +124,12 @@ public:
             return false;
         }
         const Handle<OpacityGroup> fade = Scene::Current().Find("Canvas/Fade")->GetComponent<OpacityGroup>();
-        if (!engine.RunUntil([&] { return fade->Alpha() <= 0; }, 3)) {
+        return engine.RunUntil([&] { return fade->Alpha() <= 0; }, 3);
+    }
+
+    /// Enters the round and puts the finger down; false when a step does not come in time.
+    bool Start() {
+        if (!Enter()) {
             return false;
         }
         engine.Press(Touch);
@@ -321,5 +330,64 @@ void CollectionFrame(benchmark::State& state) {
     MeasureScreen(state, openSkins, "the collection did not open");
 }
 BENCHMARK(CollectionFrame)->Apply(AtEachQuality);
+
+/// Runs until a `Screen` is open and past its opening animations; false when it does not come in time.
+template <class Screen>
+bool Opened(Round& round) {
+    if (!round.engine.RunUntil([] { return Settled(Shown<Screen>()); }, 5)) {
+        return false;
+    }
+    round.engine.Seconds(0.6);
+    return true;
+}
+
+/// The win screen at the end of a round of that first level: the arena under a translucent shade.
+void WinFrame(benchmark::State& state) {
+    const auto win = [](Round& round) {
+        if (!round.Enter()) {
+            return false;
+        }
+        Tarnwick::Common::ManagersCore::Managers::Resolve<MGame>()->WinConditionReached.Execute();
+        return Opened<WinScreen>(round);
+    };
+    MeasureScreen(state, win, "the win screen did not show");
+}
+BENCHMARK(WinFrame)->Apply(AtEachQuality);
+
+/// The fail screen at the end of a round of that first level: the arena under a darker shade.
+void FailFrame(benchmark::State& state) {
+    const auto fail = [](Round& round) {
+        if (!round.Enter()) {
+            return false;
+        }
+        Tarnwick::Common::ManagersCore::Managers::Resolve<MGame>()->LoseConditionReached.Execute();
+        return Opened<FailScreen>(round);
+    };
+    MeasureScreen(state, fail, "the fail screen did not show");
+}
+BENCHMARK(FailFrame)->Apply(AtEachQuality);
+
+/// The settings panel open over that lobby.
+void SettingsFrame(benchmark::State& state) {
+    const auto settings = [](Round& round) {
+        round.engine.Tap("LobbyScreen/Settings/Gear");
+        round.engine.Seconds(0.6);
+        return true;
+    };
+    MeasureScreen(state, settings, "the settings did not open");
+}
+BENCHMARK(SettingsFrame)->Apply(AtEachQuality);
+
+/// The rating dialog opened from the settings panel: the arena under a shade, and a panel.
+void RateFrame(benchmark::State& state) {
+    const auto rate = [](Round& round) {
+        round.engine.Tap("LobbyScreen/Settings/Gear");
+        round.engine.Seconds(0.6);
+        round.engine.Tap("LobbyScreen/Settings/Panel/Rate");
+        return Opened<RateUsScreen>(round);
+    };
+    MeasureScreen(state, rate, "the rating dialog did not open");
+}
+BENCHMARK(RateFrame)->Apply(AtEachQuality);
 
 } // namespace
