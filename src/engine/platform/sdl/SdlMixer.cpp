@@ -98,7 +98,10 @@ std::unique_ptr<Voice> SdlMixer::Play(std::shared_ptr<const Waveform> waveform, 
 
 void SdlMixer::Open() {
     constexpr int NoFormatChanges = 0;
-    if (!_driver.empty()) {
+    if (_driver.empty()) {
+        // A mixer before this one may have named its driver, and the hint outlives it.
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    } else {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, _driver.c_str(), SDL_HINT_OVERRIDE);
     }
     _soundLibrary = QuietenAlsa();
