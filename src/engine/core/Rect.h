@@ -28,6 +28,17 @@ struct Rect {
         return other.x < x + width && x < other.x + other.width && other.y < y + height && y < other.y + other.height;
     }
 
+    /// Its edges may lie on the other's.
+    bool Encloses(const Rect& inner) const {
+        return glm::all(glm::lessThanEqual(Min(), inner.Min())) && glm::all(glm::greaterThanEqual(Max(), inner.Max()));
+    }
+
+    /// Empty, at a corner of the other, where they do not overlap.
+    Rect Intersection(const Rect& other) const {
+        const Vec2 min = glm::max(Min(), other.Min());
+        return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace Engine {
@@ -63,6 +64,28 @@ Sprite::Border ReadBorder(std::string_view tag, Vec2 size) {
     return border;
 }
 
+/// Whether the middle slice of the picture, and a pixel round it, is opaque.
+bool IsOpaqueInside(const Bitmap& picture, Sprite::Border border, Vec2 size) {
+    const Vec2 scale = Vec2(picture.Width(), picture.Height()) / size;
+    const auto first = [](float edge) { return std::max(static_cast<int>(std::floor(edge)) - 1, 0); };
+    const auto last = [](float edge, int side) { return std::min(static_cast<int>(std::ceil(edge)) + 1, side); };
+    const int left = first(border.left * scale.x);
+    const int right = last((size.x - border.right) * scale.x, picture.Width());
+    const int bottom = first(border.bottom * scale.y);
+    const int top = last((size.y - border.top) * scale.y, picture.Height());
+    if (left >= right || bottom >= top) {
+        return false;
+    }
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (picture.At(x, y).a != Color32().a) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ENGINE_DESCRIBE(Sprite, Asset, "Engine.Sprite") {}
@@ -101,6 +124,9 @@ Handle<Texture> Sprite::Rasterise(float pixelScale) {
     const float pixels = std::max(std::floor(shorterSide * pixelScale), 1.0F);
     const int side = static_cast<int>(pixels);
     Bitmap picture = Bitmap::DecodeSvg(_svg, _size.x == shorterSide ? side : 0, _size.x == shorterSide ? 0 : side);
+    if (_border != Border()) {
+        _opaqueMiddle = _opaqueMiddle.value_or(true) && IsOpaqueInside(picture, _border, _size);
+    }
     picture.BleedColors();
 
     const std::span<const std::uint8_t> bytes = picture.Bytes();

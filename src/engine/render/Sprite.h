@@ -4,6 +4,7 @@
 #include "engine/render/textures/Texture.h"
 
 #include <map>
+#include <optional>
 
 namespace Engine {
 
@@ -26,6 +27,9 @@ public:
     Vec2 Size() const { return _size; }
     /// The root element's `data-border="left bottom right top"`; all zero without one.
     Border GetBorder() const { return _border; }
+    /// Whether the middle of its nine slices has no transparency in any texture drawn of it so far, the pixels
+    /// round it that filtering reads included; false before the first and for a sprite without a border.
+    bool HasOpaqueMiddle() const { return _opaqueMiddle.value_or(false); }
 
     /// The picture with at least `pixelScale` pixels to a reference pixel, up to a largest size. Scales are rounded up
     /// to a few steps, each drawn on first use and kept for the run.
@@ -41,6 +45,7 @@ private:
     std::string _svg;
     Vec2 _size{0};
     Border _border;
+    std::optional<bool> _opaqueMiddle;
     /// By step.
     std::map<int, Handle<Texture>> _textures;
 };

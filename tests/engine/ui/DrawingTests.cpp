@@ -16,7 +16,9 @@ constexpr std::string_view Backdrop =
 
 class UiDrawing : public Test {
 protected:
-    void SpawnOnBlack(std::string_view children) { SpawnCanvas(engine, std::string(Backdrop).append(children)); }
+    Handle<SceneObject> SpawnOnBlack(std::string_view children) {
+        return SpawnCanvas(engine, std::string(Backdrop).append(children));
+    }
 
     /// The box around the pixels that are not black.
     Rect Ink() const {
@@ -108,9 +110,11 @@ TEST_F(UiDrawing, SpendsNoTrianglesOnWhatCannotBeSeen) {
         {"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {}, "OpacityGroup": {"alpha": 0}}},
         {"components": {"RectTransform": {"anchor": "Stretch", "position": [5000, 0]}, "Image": {}}},
         {"components": {"RectTransform": {"size": 10}, "Image": {}}},
-        {"components": {"RectTransform": {"size": 20}, "Image": {"color": "#FF0000"}}})");
+        {"components": {"RectTransform": {"size": 20}, "Image": {"color": "#FF0000"}}},
+        {"components": {"RectTransform": {"size": 10, "position": [50, 0]}, "Image": {}}})");
     OverlayList overlay;
     CanvasPainter().Paint(overlay);
+    // The first white square lies under the red one.
     ASSERT_EQ(overlay.Batches().size(), 1U);
     EXPECT_EQ(overlay.Batches()[0].indexCount, 12U);
 }
@@ -121,43 +125,103 @@ TEST_F(UiDrawing, OnlyAnOpaquePlainRectangleOverTheWholeScreenCoversWhatWasDrawn
     struct Case {
         std::string_view cover;
         bool covers;
+        /// Two triangles a rectangle: a cover drops what lies under it, and so does an opaque rectangle that only
+        /// hides the square.
+        std::size_t indices;
     };
     const std::array cases{
-        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"}}})", true},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"}}})", true, 6},
         Case{
             R"({"components": {"RectTransform": {"anchor": "Stretch", "margins": -50}, "Image": {"color": "#FF0000"}}})",
-            true},
-        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000FE"}}})", false},
+            true, 6},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000FE"}}})", false, 18},
         Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"},
             "OpacityGroup": {"alpha": 0.99}}})",
-             false},
+             false, 18},
         Case{R"({"components": {"RectTransform": {"anchor": "Stretch", "margins": [0, 0, 1, 0]},
             "Image": {"color": "#FF0000"}}})",
-             false},
-        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"sprite": "White.svg"}}})", false},
+             false, 12},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"sprite": "White.svg"}}})", false,
+             18},
         // A bar across the screen's diagonal: its corners span the screen, and it covers little of it.
         Case{R"({"rotation": [0, 0, 45], "components": {"RectTransform": {"size": [400, 40]},
             "Image": {"color": "#FF0000"}}})",
-             false},
+             false, 18},
         Case{R"({"components": {"RectTransform": {"size": 100}, "RectMask": {}}, "children": [
             {"components": {"RectTransform": {"size": 400}, "Image": {"color": "#FF0000"}}}]})",
-             false},
+             false, 12},
     };
-    for (const auto& [cover, covers] : cases) {
+    for (const auto& [cover, covers, indices] : cases) {
         SCOPED_TRACE(cover);
         const auto canvas = SpawnCanvas(engine, fmt::format(R"(
             {{"components": {{"RectTransform": {{"size": 20}}, "Image": {{"color": "#0000FF"}}}}}}, {},
-            {{"components": {{"RectTransform": {{"size": 20}}, "Image": {{"color": "#00FF00"}}}}}})",
+            {{"components": {{"RectTransform": {{"size": 10}}, "Image": {{"color": "#00FF00"}}}}}})",
                                                             cover));
         OverlayList overlay;
         CanvasPainter().Paint(overlay);
         EXPECT_EQ(overlay.Backdrop(), covers ? std::optional(Color(1, 0, 0)) : std::nullopt);
-        // Two triangles a rectangle: the cover drops what lies under it.
-        EXPECT_EQ(overlay.Triangles().indices.size(), covers ? 6U : 18U);
+        EXPECT_EQ(overlay.Triangles().indices.size(), indices);
         if (covers) {
             EXPECT_THAT(engine.Capture().At(100, 100), IsRgb(0, 255, 0));
             EXPECT_THAT(engine.Capture().At(10, 10), IsRgb(255, 0, 0));
         }
+        DestroyImmediate(canvas);
+    }
+}
+
+TEST_F(UiDrawing, LeavesOutWhatLiesWhollyUnderAnOpaquePartOfALaterGraphic) {
+    // Rounded corners, as a panel has: its middle slice is opaque, its corners are not.
+    engine.WriteContent("Panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"
+        data-border="10 10 10 10"><rect width="30" height="30" rx="9" fill="#FFFFFF"/></svg>)");
+    engine.WriteContent("Ring.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"
+        data-border="10 10 10 10"><rect x="2" y="2" width="26" height="26" fill="none" stroke="#FFFFFF"
+        stroke-width="4"/></svg>)");
+    constexpr std::string_view Square =
+        R"({"components": {"RectTransform": {"size": 20}, "Image": {"color": "#0000FF"}}})";
+    constexpr std::string_view InTheCorner =
+        R"({"components": {"RectTransform": {"size": 8, "position": [56, 56]}, "Image": {"color": "#0000FF"}}})";
+    constexpr std::string_view Plain =
+        R"({"components": {"RectTransform": {"size": 120}, "Image": {"color": "#FF0000"}}})";
+    constexpr std::string_view Panel =
+        R"({"components": {"RectTransform": {"size": 120}, "Image": {"sprite": "Panel.svg", "color": "#1E2447"}}})";
+    struct Case {
+        std::string_view under;
+        std::string_view over;
+        bool hidden;
+    };
+    const std::array cases{
+        Case{Square, Plain, true},
+        Case{Square, Panel, true},
+        Case{R"({"components": {"RectTransform": {"size": 20, "position": [55, 0]}, "Image": {"color": "#0000FF"}}})",
+             Plain, false},
+        Case{InTheCorner, Plain, true},
+        // Only the middle slice counts: the corners show what lies under them.
+        Case{InTheCorner, Panel, false},
+        Case{Plain, Square, false},
+        Case{Square, R"({"components": {"RectTransform": {"size": 120}, "Image": {"color": "#FF0000FE"}}})", false},
+        Case{Square, R"({"components": {"RectTransform": {"size": 120}, "Image": {"sprite": "Ring.svg"}}})", false},
+        Case{Square, R"({"components": {"RectTransform": {"size": 120}, "Image": {"color": "#FF0000"},
+            "OpacityGroup": {"alpha": 0.99}}})",
+             false},
+        Case{Square, R"({"rotation": [0, 0, 10], "components": {"RectTransform": {"size": 120},
+            "Image": {"color": "#FF0000"}}})",
+             false},
+        // What a mask leaves of it hides what lies under that.
+        Case{Square,
+             R"({"components": {"RectTransform": {"size": 30}, "RectMask": {}}, "children": [)"
+             R"({"components": {"RectTransform": {"size": 120}, "Image": {"color": "#FF0000"}}}]})",
+             true},
+        Case{Square,
+             R"({"components": {"RectTransform": {"size": 10}, "RectMask": {}}, "children": [)"
+             R"({"components": {"RectTransform": {"size": 120}, "Image": {"color": "#FF0000"}}}]})",
+             false},
+    };
+    for (const auto& [under, over, hidden] : cases) {
+        SCOPED_TRACE(std::string(under) + " under " + std::string(over));
+        const auto canvas = SpawnOnBlack(fmt::format("{}, {}", under, over));
+        OverlayList overlay;
+        CanvasPainter().Paint(overlay);
+        EXPECT_EQ(std::ranges::count(overlay.Triangles().vertices, Color32(0, 0, 255), &Vertex::color), hidden ? 0 : 6);
         DestroyImmediate(canvas);
     }
 }

@@ -18,25 +18,18 @@ bool LeavesInk(const Vertex& vertex) {
     return vertex.color.a > 0 || vertex.outlineColor.a > 0;
 }
 
-bool IsInView(std::span<const Vertex> vertices, const Rect& view) {
+Rect Bounds(std::span<const Vertex> vertices) {
     Vec3 min = vertices.front().position;
     Vec3 max = min;
     for (const Vertex& vertex : vertices) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
-    return view.Overlaps(Rect::FromCorners(min, max));
+    return Rect::FromCorners(min, max);
 }
 
-/// A single quad, as `UiMesh::AddQuad` makes it, whose corners go round the upright rectangle that they span.
-std::optional<Rect> AsRectangle(std::span<const Vertex> vertices) {
-    constexpr std::size_t QuadVertices = 6;
-    if (vertices.size() != QuadVertices || vertices[3].position != vertices[2].position ||
-        vertices[5].position != vertices[0].position) {
-        return std::nullopt;
-    }
-    const std::array<Vec2, 4> corners{Vec2(vertices[0].position), Vec2(vertices[1].position),
-                                      Vec2(vertices[2].position), Vec2(vertices[4].position)};
+/// The rectangle whose corners these are, in turn round it, when its sides are upright.
+std::optional<Rect> Upright(const std::array<Vec2, 4>& corners) {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2& from = corners[i];
         const Vec2& to = corners[(i + 1) % corners.size()];
@@ -47,9 +40,15 @@ std::optional<Rect> AsRectangle(std::span<const Vertex> vertices) {
     return Rect::FromCorners(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
 }
 
-bool Encloses(const Rect& outer, const Rect& inner) {
-    return glm::all(glm::lessThanEqual(outer.Min(), inner.Min())) &&
-           glm::all(glm::greaterThanEqual(outer.Max(), inner.Max()));
+/// A single quad, as `UiMesh::AddQuad` makes it, whose corners go round the upright rectangle that they span.
+std::optional<Rect> AsRectangle(std::span<const Vertex> vertices) {
+    constexpr std::size_t QuadVertices = 6;
+    if (vertices.size() != QuadVertices || vertices[3].position != vertices[2].position ||
+        vertices[5].position != vertices[0].position) {
+        return std::nullopt;
+    }
+    return Upright({Vec2(vertices[0].position), Vec2(vertices[1].position), Vec2(vertices[2].position),
+                    Vec2(vertices[4].position)});
 }
 
 /// The colour of an opaque plain rectangle that fills the whole screen, clipped or not; none for anything else.
@@ -58,7 +57,7 @@ std::optional<Color> CoveringColor(std::span<const Vertex> vertices, bool plain,
     const Color32 color = vertices.front().color;
     const bool opaque = std::ranges::all_of(
         vertices, [&](const Vertex& vertex) { return vertex.color == color && vertex.color.a == Color32().a; });
-    if (plain && opaque && rectangle && Encloses(*rectangle, screen) && Encloses(clip, screen)) {
+    if (plain && opaque && rectangle && rectangle->Encloses(screen) && clip.Encloses(screen)) {
         return color.ToColor();
     }
     return std::nullopt;
@@ -67,14 +66,26 @@ std::optional<Color> CoveringColor(std::span<const Vertex> vertices, bool plain,
 } // namespace
 
 void CanvasPainter::Paint(OverlayList& overlay) {
-    for (const StackedGraphic& stacked : GraphicStack::Collect()) {
-        if (stacked.surroundings.tint.a > 0) {
-            Log::Guard([&] { Paint(stacked, overlay); }, stacked.graphic);
+    _vertices.clear();
+    _kept.clear();
+    _hiding.clear();
+    _backdrop.reset();
+    // From the top down, so that what an opaque area hides is known by the time that it comes.
+    const std::vector<StackedGraphic> stack = GraphicStack::Collect();
+    for (auto stacked = stack.rbegin(); stacked != stack.rend() && !_backdrop; ++stacked) {
+        if (stacked->surroundings.tint.a > 0) {
+            Log::Guard([&] { Take(*stacked); }, stacked->graphic);
         }
+    }
+    if (_backdrop) {
+        overlay.Cover(*_backdrop);
+    }
+    for (auto kept = _kept.rbegin(); kept != _kept.rend(); ++kept) {
+        overlay.Add(kept->style, std::span(_vertices).subspan(kept->first, kept->count), Indices(kept->count));
     }
 }
 
-void CanvasPainter::Paint(const StackedGraphic& stacked, OverlayList& overlay) {
+void CanvasPainter::Take(const StackedGraphic& stacked) {
     const auto& [graphic, surroundings] = stacked;
     _mesh.vertices.clear();
     const Handle<Texture> texture = graphic->BuildMesh(_mesh);
@@ -90,24 +101,46 @@ void CanvasPainter::Paint(const StackedGraphic& stacked, OverlayList& overlay) {
         vertex.color = vertex.color.ToColor() * surroundings.tint;
         vertex.outlineColor = vertex.outlineColor.ToColor() * surroundings.tint;
     }
+    const std::span<const Vertex> vertices = _mesh.vertices;
     const Rect screen = Rect::FromCorners({}, Screen::Size());
     const Rect clip = surroundings.clip.value_or(screen);
-    if (!std::ranges::any_of(_mesh.vertices, LeavesInk) || !IsInView(_mesh.vertices, clip)) {
+    if (!std::ranges::any_of(vertices, LeavesInk)) {
+        return;
+    }
+    const Rect bounds = Bounds(vertices);
+    if (!clip.Overlaps(bounds)) {
+        return;
+    }
+    const Rect drawn = bounds.Intersection(clip);
+    if (std::ranges::any_of(_hiding, [&](const Rect& area) { return area.Encloses(drawn); })) {
         return;
     }
     const bool plain = !texture && graphic->GetMaterial() == Material::DefaultImage();
-    if (const std::optional<Color> color = CoveringColor(_mesh.vertices, plain, clip, screen)) {
-        overlay.Cover(*color);
-    } else {
-        overlay.Add({texture, graphic->GetMaterial(), surroundings.clip}, _mesh.vertices, Indices());
+    if (const std::optional<Color> color = CoveringColor(vertices, plain, clip, screen)) {
+        _backdrop = color;
+        return;
+    }
+    _kept.push_back({{texture, graphic->GetMaterial(), surroundings.clip}, _vertices.size(), vertices.size()});
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+
+    // What it paints opaque in the default way hides what lies wholly under it.
+    const bool opaque =
+        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == Color32().a; });
+    if (const std::optional<Rect> area = graphic->OpaqueArea();
+        area && opaque && graphic->GetMaterial() == Material::DefaultImage()) {
+        const auto corner = [&](Vec2 at) { return Vec2(toScreen * Vec4(at, 0, 1)); };
+        if (const std::optional<Rect> onScreen = Upright({corner(area->Min()), corner({area->Max().x, area->y}),
+                                                          corner(area->Max()), corner({area->x, area->Max().y})})) {
+            _hiding.push_back(onScreen->Intersection(clip));
+        }
     }
 }
 
-std::span<const std::uint32_t> CanvasPainter::Indices() {
-    while (_indices.size() < _mesh.vertices.size()) {
+std::span<const std::uint32_t> CanvasPainter::Indices(std::size_t count) {
+    while (_indices.size() < count) {
         _indices.push_back(static_cast<std::uint32_t>(_indices.size()));
     }
-    return std::span(_indices).first(_mesh.vertices.size());
+    return std::span(_indices).first(count);
 }
 
 } // namespace Engine

@@ -13,11 +13,6 @@ namespace Engine {
 
 namespace {
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.Min(), b.Min());
-    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
-}
-
 void EnterCanvas(const Canvas& canvas, Surroundings& surroundings) {
     if (canvas.OverrideSorting() || canvas.IsRoot()) {
         surroundings.sortingOrder = canvas.SortingOrder();
@@ -45,7 +40,7 @@ void CollectTree(Transform& node, Surroundings surroundings, std::vector<Stacked
     if (const RectTransform* rect = Cast<RectTransform>(node)) {
         if (EnabledComponent<RectMask>(node)) {
             const Rect bounds = rect->WorldBounds();
-            surroundings.clip = Intersection(bounds, surroundings.clip.value_or(bounds));
+            surroundings.clip = bounds.Intersection(surroundings.clip.value_or(bounds));
         }
         if (auto* graphic = EnabledComponent<Graphic>(node)) {
             stack.push_back({graphic, surroundings});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/ui/layout/LayoutBehaviour.h"
 
 namespace Engine {
@@ -31,6 +32,9 @@ public:
     virtual float PreferredSize(UiAxis axis) const = 0;
     /// Adds its triangles and returns the texture that they show, if any. Called whenever it is drawn.
     virtual Handle<Texture> BuildMesh(UiMesh& mesh) = 0;
+    /// The part of its local rectangle that its last mesh paints without transparency, before its colour and the
+    /// tint of its surroundings; none where it cannot tell.
+    virtual std::optional<Rect> OpaqueArea() const { return std::nullopt; }
 
 protected:
     virtual Handle<Material> DefaultMaterial() const = 0;

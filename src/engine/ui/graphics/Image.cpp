@@ -47,14 +47,31 @@ Handle<Texture> Image::BuildMesh(UiMesh& mesh) {
         mesh.AddQuad(area, WholePicture, GetColor());
         return {};
     }
-    const bool sliced = _sliced && !_preserveAspect && _sprite->GetBorder() != Sprite::Border();
-    const float unitsPerPixel = sliced ? AddSlices(mesh) : AddWhole(mesh);
+    const float unitsPerPixel = IsSliced() ? AddSlices(mesh) : AddWhole(mesh);
     const Vec3 scale = glm::abs(GetTransform().WorldScale());
     return _sprite->TextureFor(unitsPerPixel * std::max(scale.x, scale.y));
 }
 
+std::optional<Rect> Image::OpaqueArea() const {
+    const Rect& area = GetRectTransform().LocalRect();
+    if (area.width <= 0 || area.height <= 0) {
+        return std::nullopt;
+    }
+    if (!_sprite) {
+        return area;
+    }
+    if (!IsSliced() || !_sprite->HasOpaqueMiddle()) {
+        return std::nullopt;
+    }
+    return Slice(SliceCuts().first, 1, 1);
+}
+
 Handle<Material> Image::DefaultMaterial() const {
     return Material::DefaultImage();
+}
+
+bool Image::IsSliced() const {
+    return _sliced && !_preserveAspect && _sprite->GetBorder() != Sprite::Border();
 }
 
 float Image::AddWhole(UiMesh& mesh) const {
@@ -68,16 +85,21 @@ float Image::AddWhole(UiMesh& mesh) const {
     return std::max(stretch.x, stretch.y);
 }
 
-float Image::AddSlices(UiMesh& mesh) const {
+std::pair<std::array<Vec2, 4>, float> Image::SliceCuts() const {
     const Rect& area = GetRectTransform().LocalRect();
     const auto [left, bottom, right, top] = _sprite->GetBorder();
     const Vec2 low(left, bottom);
     const Vec2 high(right, top);
     const Vec2 fitting = area.Size() / glm::max(low + high, Math::Epsilon);
     const float scale = std::min({_borderScale, fitting.x, fitting.y});
+    return {Cuts(area, low * scale, high * scale), scale};
+}
 
-    const std::array<Vec2, 4> cuts = Cuts(area, low * scale, high * scale);
-    const std::array<Vec2, 4> pictureCuts = Cuts(WholePicture, low / _sprite->Size(), high / _sprite->Size());
+float Image::AddSlices(UiMesh& mesh) const {
+    const auto [left, bottom, right, top] = _sprite->GetBorder();
+    const auto [cuts, scale] = SliceCuts();
+    const std::array<Vec2, 4> pictureCuts =
+        Cuts(WholePicture, Vec2(left, bottom) / _sprite->Size(), Vec2(right, top) / _sprite->Size());
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             if (const Rect slice = Slice(cuts, column, row); slice.width > 0 && slice.height > 0) {

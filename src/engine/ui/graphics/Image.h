@@ -2,6 +2,8 @@
 
 #include "engine/ui/graphics/Graphic.h"
 
+#include <array>
+
 namespace Engine {
 
 class Sprite;
@@ -16,10 +18,16 @@ public:
 
     float PreferredSize(UiAxis axis) const override;
     Handle<Texture> BuildMesh(UiMesh& mesh) override;
+    /// All of it in plain colour; the middle slice of a sliced sprite that is opaque there.
+    std::optional<Rect> OpaqueArea() const override;
 
 private:
     Handle<Material> DefaultMaterial() const override;
 
+    bool IsSliced() const;
+    /// The corners of the nine slices, along the diagonal from the bottom left, and the local units that a pixel of
+    /// the sprite takes.
+    std::pair<std::array<Vec2, 4>, float> SliceCuts() const;
     // Both return the local units that a pixel of the sprite takes.
     float AddWhole(UiMesh& mesh) const;
     float AddSlices(UiMesh& mesh) const;
