@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/MeshModifier.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 
@@ -80,8 +81,8 @@ void CanvasPainter::Paint(OverlayList& overlay) {
     if (_backdrop) {
         overlay.Cover(*_backdrop);
     }
-    for (auto kept = _kept.rbegin(); kept != _kept.rend(); ++kept) {
-        overlay.Add(kept->style, std::span(_vertices).subspan(kept->first, kept->count), Indices(kept->count));
+    for (const Kept& kept : std::views::reverse(_kept)) {
+        overlay.Add(kept.style, std::span(_vertices).subspan(kept.first, kept.count), Indices(kept.count));
     }
 }
 
