@@ -317,20 +317,6 @@ void LobbyFrame(benchmark::State& state) {
 }
 BENCHMARK(LobbyFrame)->Apply(AtEachQuality);
 
-/// The skins collection opened from that lobby, past its opening fade: flat 2D that hides the arena whole.
-void CollectionFrame(benchmark::State& state) {
-    const auto openSkins = [](Round& round) {
-        round.engine.Tap("LobbyScreen/Skins");
-        if (!round.engine.RunUntil([] { return Settled(Shown<CollectionScreen>()); }, 5)) {
-            return false;
-        }
-        round.engine.Seconds(0.6);
-        return true;
-    };
-    MeasureScreen(state, openSkins, "the collection did not open");
-}
-BENCHMARK(CollectionFrame)->Apply(AtEachQuality);
-
 /// Runs until a `Screen` is open and past its opening animations; false when it does not come in time.
 template <class Screen>
 bool Opened(Round& round) {
@@ -341,29 +327,39 @@ bool Opened(Round& round) {
     return true;
 }
 
-/// The win screen at the end of a round of that first level: the arena under a translucent shade.
-void WinFrame(benchmark::State& state) {
-    const auto win = [](Round& round) {
-        if (!round.Enter()) {
-            return false;
-        }
-        Tarnwick::Common::ManagersCore::Managers::Resolve<MGame>()->WinConditionReached.Execute();
-        return Opened<WinScreen>(round);
+/// The skins collection opened from that lobby: flat 2D that hides the arena whole.
+void CollectionFrame(benchmark::State& state) {
+    const auto openSkins = [](Round& round) {
+        round.engine.Tap("LobbyScreen/Skins");
+        return Opened<CollectionScreen>(round);
     };
-    MeasureScreen(state, win, "the win screen did not show");
+    MeasureScreen(state, openSkins, "the collection did not open");
+}
+BENCHMARK(CollectionFrame)->Apply(AtEachQuality);
+
+/// Enters a round of that first level and ends it as the gameplay would, through `end`, until `Screen` is open.
+template <class Screen>
+bool EndedRound(Round& round, ReactiveCommand<> MGame::* end) {
+    if (!round.Enter()) {
+        return false;
+    }
+    (*Tarnwick::Common::ManagersCore::Managers::Resolve<MGame>().*end).Execute();
+    return Opened<Screen>(round);
+}
+
+/// The win screen: the arena under a translucent shade.
+void WinFrame(benchmark::State& state) {
+    MeasureScreen(
+        state, [](Round& round) { return EndedRound<WinScreen>(round, &MGame::WinConditionReached); },
+        "the win screen did not show");
 }
 BENCHMARK(WinFrame)->Apply(AtEachQuality);
 
-/// The fail screen at the end of a round of that first level: the arena under a darker shade.
+/// The fail screen: the arena under a darker shade.
 void FailFrame(benchmark::State& state) {
-    const auto fail = [](Round& round) {
-        if (!round.Enter()) {
-            return false;
-        }
-        Tarnwick::Common::ManagersCore::Managers::Resolve<MGame>()->LoseConditionReached.Execute();
-        return Opened<FailScreen>(round);
-    };
-    MeasureScreen(state, fail, "the fail screen did not show");
+    MeasureScreen(
+        state, [](Round& round) { return EndedRound<FailScreen>(round, &MGame::LoseConditionReached); },
+        "the fail screen did not show");
 }
 BENCHMARK(FailFrame)->Apply(AtEachQuality);
 
