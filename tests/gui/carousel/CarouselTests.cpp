@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/core/Lifetime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -373,6 +374,11 @@ TEST_F(CarouselTest, AScrollbarShowsTheShareInViewAndMovesTheListWhileEnabled) {
     const std::vector<int> shown = Shown();
     bar->GetComponent<Scrollbar>()->SetValue(1);
     EXPECT_EQ(Shown(), shown) << "a disabled scroller no longer follows its bar";
+
+    // Nor does a destroyed one, which its bar outlives.
+    vertical->SetEnabled(true);
+    DestroyImmediate(view);
+    bar->GetComponent<Scrollbar>()->SetValue(0);
 }
 
 /// Offers the swaps to the tests.
