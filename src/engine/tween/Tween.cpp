@@ -10,6 +10,10 @@
 
 namespace Engine {
 
+bool Tween::State::Alive() const {
+    return target && std::ranges::all_of(owners, [](Handle<Object> owner) { return static_cast<bool>(owner); });
+}
+
 float Tween::State::Eased(float t) const {
     return curve.Empty() ? Evaluate(ease, t) : curve.Evaluate(t);
 }
@@ -38,7 +42,8 @@ void Tween::State::Advance() {
 void Tween::State::Complete() {
     ended = true;
     Apply(Progress(loops - 1, 1));
-    if (onComplete) {
+    // The last step may have destroyed what the completion would reach.
+    if (onComplete && Alive()) {
         onComplete();
     }
 }
@@ -58,7 +63,6 @@ Tween Tween::Begin(std::shared_ptr<State> state, Handle<Object> target, float se
     Tween tween;
     tween._state = std::move(state);
     tween._state->target = target;
-    tween._state->owner = target;
     tween._state->duration = std::max(seconds, 0.0F);
     RunState<Player>().tweens.push_back(tween._state);
     return tween;
@@ -109,7 +113,7 @@ Tween Tween::OnComplete(std::function<void()> action) const {
 
 Tween Tween::AddTo(Object& owner) const {
     if (IsActive()) {
-        _state->owner = owner;
+        _state->owners.emplace_back(owner);
     }
     return *this;
 }

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -46,7 +47,7 @@ public:
     Tween SetTimeMode(TimeMode mode) const;
     Tween OnComplete(std::function<void()> action) const;
     /// Ends the tween, without its completion, when `owner` is destroyed: for a step or completion action that
-    /// reaches an object other than the target. One owner besides the target; a later call replaces it.
+    /// reaches an object other than the target. A tween tied to several owners ends with the first that goes.
     Tween AddTo(Object& owner) const;
 
     bool IsActive() const;
@@ -67,7 +68,9 @@ private:
         State& operator=(const State&) = delete;
         virtual ~State() = default;
 
-        bool IsActive() const { return !ended && target && owner; }
+        bool IsActive() const { return !ended && Alive(); }
+        /// Whether the target and every owner are still there.
+        bool Alive() const;
         float Eased(float t) const;
         float Progress(double loop, float t) const;
         void Advance();
@@ -75,8 +78,8 @@ private:
         virtual void Apply(float progress) = 0;
 
         Handle<Object> target;
-        /// The target itself unless the tween has been given an owner.
-        Handle<Object> owner;
+        /// Those besides the target that it ends with; usually none or one.
+        std::vector<Handle<Object>> owners;
         std::function<void()> onComplete;
         Curve curve;
         double elapsed = 0;

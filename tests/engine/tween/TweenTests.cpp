@@ -77,22 +77,97 @@ TEST_F(Tweening, EndsByKillOrWithItsTargetAndCompletesOnlyWhenAsked) {
     EXPECT_EQ(Tween::ActiveCount(), 0U);
 }
 
-TEST_F(Tweening, WithAnOwnerEndsWhenTheOwnerGoesThoughItsTargetStays) {
-    const Handle<SceneObject> owner = SceneObject::Create("Owner");
+TEST_F(Tweening, OneThatThrowsIsLoggedAndEndedWhileTheOthersGoOn) {
     int steps = 0;
-    const Tween tween = Tween::Start(transform, 1, [&](float) { ++steps; }).OnComplete([&] { ++completions; });
-    tween.AddTo(*owner);
-    engine.Seconds(0.5);
-    const int stepsBefore = steps;
+    const Tween failing = Tween::Start(transform, 1, [&](float) {
+        ++steps;
+        throw std::runtime_error("step");
+    });
+    MoveToEight().OnComplete([&] { ++completions; });
 
-    Destroy(owner);
-    engine.Seconds(1);
+    engine.Seconds(1.5);
 
-    EXPECT_GT(stepsBefore, 0);
-    EXPECT_EQ(steps, stepsBefore);
-    EXPECT_EQ(completions, 0);
-    EXPECT_FALSE(tween.IsActive());
-    EXPECT_TRUE(transform);
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(failing.IsActive());
+    EXPECT_EQ(Y(), 8);
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre("Unhandled error: step in Engine.Transform on 'Target'"));
+}
+
+TEST_F(Tweening, WithOwnersEndsWhenTheFirstOwnerGoesThoughItsTargetStays) {
+    struct Case {
+        const char* name;
+        int owners;
+        int destroyed;
+    };
+    const Case cases[] = {
+        {"its only owner", 1, 0},
+        {"the first of two", 2, 0},
+        {"the second of two", 2, 1},
+        {"the middle one of three", 3, 1},
+    };
+    for (const Case& each : cases) {
+        std::vector<Handle<SceneObject>> owners;
+        int steps = 0;
+        completions = 0;
+        const Tween tween = Tween::Start(transform, 1, [&](float) { ++steps; }).OnComplete([&] { ++completions; });
+        for (int i = 0; i < each.owners; ++i) {
+            owners.push_back(SceneObject::Create("Owner"));
+            tween.AddTo(*owners.back());
+        }
+        engine.Seconds(0.5);
+        const int stepsBefore = steps;
+
+        Destroy(owners[each.destroyed]);
+        engine.Seconds(1);
+
+        EXPECT_GT(stepsBefore, 0) << each.name;
+        EXPECT_EQ(steps, stepsBefore) << each.name;
+        EXPECT_EQ(completions, 0) << each.name;
+        EXPECT_FALSE(tween.IsActive()) << each.name;
+        EXPECT_TRUE(transform) << each.name;
+        std::ranges::for_each(owners, Destroy);
+        engine.Frame();
+    }
+}
+
+TEST_F(Tweening, SkipsItsCompletionWhenItsLastStepDestroysItsOwnerOrTarget) {
+    struct Case {
+        const char* name;
+        bool destroyTarget;
+        Completion end;
+    };
+    const Case cases[] = {
+        {"owner, at its end", false, Completion::Skip},
+        {"target, at its end", true, Completion::Skip},
+        {"owner, killed to its end", false, Completion::Run},
+        {"target, killed to its end", true, Completion::Run},
+    };
+    for (const Case& each : cases) {
+        const Handle<SceneObject> target = SceneObject::Create("Target");
+        const Handle<SceneObject> owner = SceneObject::Create("Owner");
+        const Handle<SceneObject> doomed = each.destroyTarget ? target : owner;
+        completions = 0;
+        const Tween tween = Tween::Start(target, 1,
+                                         [&](float progress) {
+                                             if (progress == 1) {
+                                                 DestroyImmediate(doomed);
+                                             }
+                                         })
+                                .SetEase(Ease::Linear)
+                                .OnComplete([&] { ++completions; })
+                                .AddTo(*owner);
+        if (each.end == Completion::Run) {
+            tween.Kill(Completion::Run);
+        }
+        engine.Seconds(1.5);
+
+        EXPECT_FALSE(doomed) << each.name;
+        EXPECT_EQ(completions, 0) << each.name;
+        Destroy(target);
+        Destroy(owner);
+        engine.Frame();
+    }
 }
 
 } // namespace
