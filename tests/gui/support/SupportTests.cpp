@@ -1,5 +1,6 @@
 #include "engine/core/Lifetime.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/Image.h"
 #include "gui/RegisterTypes.h"
 #include "gui/support/CustomOutline.h"
@@ -155,22 +156,63 @@ TEST_F(SupportTest, ALabelPopsToScaleOneHoldsAndGoes) {
     EXPECT_FALSE(label->ActiveSelf());
 }
 
-TEST_F(SupportTest, AWindowEffectDestroyedMidwaySettlesItsElementsOutsideIt) {
-    const Handle<SceneObject> root = engine.Spawn(R"({"children": [
-        {"name": "Window", "components": {"UIWindowPopupFx": {"elements": ["../A", "../B"]}}},
-        {"name": "A", "components": {"RectTransform": {}}}, {"name": "B", "scale": 2}]})");
-    const Handle<UIWindowPopupFx> popup = root->Find("Window")->GetComponent<UIWindowPopupFx>();
-    int ended = 0;
-    popup->EffectEnded().Subscribe([&] { ++ended; }).AddTo(subscriptions);
+TEST_F(SupportTest, AWindowEffectDestroyedInAnyStateSettlesItsElementsOutsideIt) {
+    struct Case {
+        const char* name;
+        bool windowActive;
+        bool started;
+        double destroyedAt;
+        int endedByThen;
+    };
+    for (const Case& test : {Case{"midway", true, true, 0.1, 0}, Case{"never active, midway", false, true, 0.1, 0},
+                             Case{"after its end", true, true, 1.0, 2}, Case{"never started", true, false, 0.1, 0}}) {
+        const Handle<SceneObject> root = engine.Spawn(fmt::format(R"({{"children": [
+            {{"name": "Window", "active": {}, "components": {{"UIWindowPopupFx": {{"elements": ["../A", "../B"]}}}}}},
+            {{"name": "A", "components": {{"RectTransform": {{}}}}}}, {{"name": "B", "scale": 2}}]}})",
+                                                                  test.windowActive));
+        const Handle<UIWindowPopupFx> popup = root->Find("Window")->GetComponent<UIWindowPopupFx>();
+        int ended = 0;
+        popup->EffectEnded().Subscribe([&] { ++ended; }).AddTo(subscriptions);
+        if (test.started) {
+            popup->StartFx();
+        }
+        engine.Seconds(test.destroyedAt);
+        EXPECT_EQ(ended, test.endedByThen) << test.name;
+        DestroyImmediate(popup);
+        EXPECT_EQ(Tween::ActiveCount(), 0U) << test.name;
+        EXPECT_EQ(ended, test.started ? 2 : 0) << test.name << ": each element's pop-in is cut short";
+        engine.Seconds(1);
+        EXPECT_EQ(ended, test.started ? 2 : 0) << test.name;
+        EXPECT_EQ(root->Find("A")->GetTransform().LocalScale(), Vec3(1)) << test.name;
+        EXPECT_EQ(root->Find("B")->GetTransform().LocalScale(), Vec3(2)) << test.name;
+        DestroyImmediate(root);
+    }
+}
+
+TEST_F(SupportTest, AWindowEffectSettlesOnlyItsOwnTweensOnItsElements) {
+    const Handle<SceneObject> window = engine.Spawn(R"({
+        "components": {"RectTransform": {}, "UIWindowPopupFx": {"elements": ["A"]}},
+        "children": [{"name": "A", "components": {"RectTransform": {}}}]})");
+    const Handle<UIWindowPopupFx> popup = window->GetComponent<UIWindowPopupFx>();
+    const Handle<Transform> element = &window->Find("A")->GetTransform();
+    std::vector<double> slid;
+    // Another component's tween on the same element, longer than any pop-in.
+    Tweens::LocalMoveY(element, 100, 2).OnComplete([&] { slid.push_back(Time::Now()); });
+    const double start = Time::Now();
     popup->StartFx();
     engine.Seconds(0.1);
+    popup->StartFx();
+    engine.Seconds(0.1);
+    popup->CancelFx();
     DestroyImmediate(popup);
-    EXPECT_EQ(Tween::ActiveCount(), 0U);
-    EXPECT_EQ(ended, 2) << "each element's pop-in is cut short";
-    engine.Seconds(1);
-    EXPECT_EQ(ended, 2);
-    EXPECT_EQ(root->Find("A")->GetTransform().LocalScale(), Vec3(1));
-    EXPECT_EQ(root->Find("B")->GetTransform().LocalScale(), Vec3(2));
+    EXPECT_THAT(slid, IsEmpty()) << "neither completed nor cut short";
+    EXPECT_EQ(Tween::ActiveCount(), 1U);
+    EXPECT_GT(element->LocalPosition().y, 0);
+    EXPECT_LT(element->LocalPosition().y, 100);
+    engine.Seconds(2);
+    ASSERT_EQ(slid.size(), 1U);
+    EXPECT_NEAR(slid[0] - start, 2, 0.02) << "it runs on to its own end";
+    EXPECT_EQ(element->LocalPosition().y, 100);
 }
 
 TEST_F(SupportTest, ALabelEffectDestroyedInAnyPhaseLeavesNothingRunning) {
