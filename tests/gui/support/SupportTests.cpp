@@ -76,26 +76,36 @@ TEST_F(SupportTest, ARewardBurstInRealTimeEndsWhileTheGameIsPaused) {
 }
 
 TEST_F(SupportTest, ARewardBurstEndsWithItsAnimatorAndHidesItsIcons) {
-    const Handle<SceneObject> root = engine.Spawn(R"({"template": "gui/support/Reward.json"})");
-    const Handle<RewardAnimator> rewards = root->GetComponent<RewardAnimator>();
-    rewards->SpawnReward(3);
-    const std::vector<Handle<RewardFX>> icons = rewards->Pool();
-    engine.Seconds(0.2);
+    // Before the first pop-up, while they pop up, in flight, and once all have arrived.
+    for (const double phase : {0.0, 0.2, 0.9, 1.5, 2.5}) {
+        const Handle<SceneObject> root = engine.Spawn(R"({"template": "gui/support/Reward.json"})");
+        const Handle<RewardAnimator> rewards = root->GetComponent<RewardAnimator>();
+        int reports = 0;
+        rewards->OnTargetHit().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+        rewards->OnMoveAnimationStarted().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+        rewards->OnComplete().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+        rewards->SpawnReward(3);
+        const std::vector<Handle<RewardFX>> icons = rewards->Pool();
+        engine.Seconds(phase);
 
-    DestroyImmediate(rewards);
-    engine.Frame();
-    EXPECT_EQ(Tween::ActiveCount(), 0U);
-    std::vector<Vec3> places;
-    for (const Handle<RewardFX> icon : icons) {
-        ASSERT_TRUE(icon) << "the icons live under their own parent";
-        EXPECT_FALSE(icon->isActive);
-        EXPECT_EQ(icon->canvasGroup->Alpha(), 0);
-        places.push_back(icon->rectTransform->Position());
-    }
+        const int reported = reports;
+        DestroyImmediate(rewards);
+        engine.Frame();
+        EXPECT_EQ(Tween::ActiveCount(), 0U) << "destroyed at " << phase << " s";
+        std::vector<Vec3> places;
+        for (const Handle<RewardFX> icon : icons) {
+            ASSERT_TRUE(icon) << "the icons live under their own parent";
+            EXPECT_FALSE(icon->isActive) << "destroyed at " << phase << " s";
+            EXPECT_EQ(icon->canvasGroup->Alpha(), 0) << "destroyed at " << phase << " s";
+            places.push_back(icon->rectTransform->Position());
+        }
 
-    engine.Seconds(3);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        EXPECT_EQ(icons[i]->rectTransform->Position(), places[i]) << "icon " << i;
+        engine.Seconds(3);
+        EXPECT_EQ(reports, reported) << "destroyed at " << phase << " s";
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            EXPECT_EQ(icons[i]->rectTransform->Position(), places[i]) << "icon " << i << " at " << phase << " s";
+        }
+        DestroyImmediate(root);
     }
 }
 
