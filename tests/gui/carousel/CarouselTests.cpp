@@ -481,4 +481,37 @@ TEST_F(CarouselTest, AChatWithoutDataTakesNoMessageAndNoUpdate) {
     EXPECT_EQ(factory->made, 0);
 }
 
+TEST_F(CarouselTest, AChatWhoseHistoryIsTakenAwayKeepsScrollingTheOneItHad) {
+    auto& chat = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json");
+    const auto history = Numbers(100);
+    chat.Init(history, true);
+    engine.Frames(2);
+    chat.UpdateDataHistory(nullptr);
+    chat.SkipItem();
+    EXPECT_EQ(chat.GetFirstVisibleElement(), 1) << "moved on through the list it had";
+    ASSERT_TRUE(DragUntil({.step = {0, -150}, .order = -1, .count = 100}, [&] { return Shows(Shown(), 30); }));
+    chat.InsertNewMessage(500);
+    EXPECT_EQ(history->front(), 500);
+
+    // An empty history leaves a looped chat no element to show on either side: its views keep theirs.
+    auto& looped = Make<ChatCarousel<int>>("Chat", true, "gui/carousel/ChatItem.json");
+    looped.Init(Numbers(20), true);
+    engine.Frames(2);
+    const auto elements = [&] {
+        std::vector<int> numbers;
+        for (const auto& item : looped.Items()) {
+            numbers.push_back(item->Data());
+        }
+        return numbers;
+    };
+    const std::vector<int> before = elements();
+    looped.UpdateDataHistory(std::make_shared<std::vector<int>>());
+    looped.SkipItem();
+    const Vec2 middle = view->GetComponent<RectTransform>()->WorldBounds().Center();
+    engine.Drag(middle, middle + Vec2(0, -2000));
+    engine.Drag(middle, middle + Vec2(0, 2000));
+    engine.Seconds(1);
+    EXPECT_EQ(elements(), before);
+}
+
 } // namespace
