@@ -449,6 +449,30 @@ TEST_F(CarouselTest, AClampedListNeverLeavesTheViewAndALockedOneIgnoresTheFinger
     EXPECT_EQ(Positions(), places);
 }
 
+TEST_F(CarouselTest, ASavedPositionComesBackUnlessADragWasToForgetIt) {
+    for (const bool forgetOnDrag : {false, true}) {
+        Make("Vertical").Init(Numbers(20), false);
+        engine.Frames(2);
+        const Handle<RectTransform> content = scroller->Content();
+        const Vec2 saved = content->AnchoredPosition();
+        scroller->SavePosition(forgetOnDrag);
+        const Vec2 middle = view->GetComponent<RectTransform>()->WorldBounds().Center();
+        engine.Drag(middle, middle + Vec2(0, 150));
+        engine.Release();
+        engine.Seconds(1);
+        const Vec2 moved = content->AnchoredPosition();
+        ASSERT_NE(moved, saved);
+        scroller->RestorePosition(true);
+        EXPECT_EQ(content->AnchoredPosition(), forgetOnDrag ? moved : saved) << forgetOnDrag;
+        engine.Drag(middle, middle + Vec2(0, 150));
+        engine.Release();
+        engine.Seconds(1);
+        const Vec2 again = content->AnchoredPosition();
+        scroller->RestorePosition(true);
+        EXPECT_EQ(content->AnchoredPosition(), again) << "restored once, then forgotten";
+    }
+}
+
 /// Offers the swaps to the tests.
 class Swapping : public Carousel<int> {
 public:
