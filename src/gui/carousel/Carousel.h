@@ -72,7 +72,7 @@ protected:
     virtual std::optional<Vec2> SwapBackward();
 
     /// The first view's data index when a backward swap can go on; none without views, and none with `swapUpdate`
-    /// raised at the start of a straight list.
+    /// raised at the start of a straight list or in an empty one.
     std::optional<int> BackwardSwapFrom();
     /// The row that a backward swap moves: spares first, then views taken off the back and cleared.
     std::vector<ItemPtr> TakeForBackwardSwap();
@@ -382,7 +382,8 @@ std::optional<Vec2> Carousel<TData>::SwapForward() {
     const int last = DataIndex(*_items.back());
     const auto count = static_cast<int>(_data->size());
     const bool looped = _looped();
-    if (!looped && last >= count - 1) {
+    // A list emptied under its views has no next element, looped or not.
+    if (count == 0 || (!looped && last >= count - 1)) {
         RaiseSwapUpdate();
         if (swapEnd) {
             swapEnd();
@@ -436,7 +437,7 @@ std::optional<int> Carousel<TData>::BackwardSwapFrom() {
         return std::nullopt;
     }
     const int first = DataIndex(*_items.front());
-    if (first <= 0 && !_looped()) {
+    if (_data->empty() || (first <= 0 && !_looped())) {
         RaiseSwapUpdate();
         return std::nullopt;
     }

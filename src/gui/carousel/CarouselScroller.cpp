@@ -170,9 +170,10 @@ void CarouselScroller::OnScroll(const PointerEvent& event) {
     position.x += delta.x * _scrollSensitivity;
     position.y -= delta.y * _scrollSensitivity;
     if (_movement == MovementType::Clamped) {
-        position += CalculateOffset(position - _content->AnchoredPosition());
+        MoveClamped(position);
+    } else {
+        SetContentAnchoredPosition(position);
     }
-    SetContentAnchoredPosition(position);
     UpdateBounds();
 }
 
@@ -390,6 +391,13 @@ void CarouselScroller::SetNormalizedPosition(float value, UiAxis axis) {
     UpdateBounds();
 }
 
+bool CarouselScroller::MoveClamped(Vec2 position) {
+    SetContentAnchoredPosition(position);
+    const bool swapped = Noticed() && TrySwap();
+    SetContentAnchoredPosition(_content->AnchoredPosition() + CalculateOffset(Vec2(0)));
+    return swapped;
+}
+
 void CarouselScroller::OnCarouselItemSwap(Vec2 delta) {
     _content->SetAnchoredPosition(_content->AnchoredPosition() + delta);
     _contentStartPosition = _content->AnchoredPosition();
@@ -416,7 +424,7 @@ void CarouselScroller::Step(float seconds) {
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     // The swap that is due comes before the spring-back, which would otherwise pull at an end that it covers.
-    const bool swapped = Noticed() && TrySwap();
+    bool swapped = Noticed() && TrySwap();
     const Vec2 offset = CalculateOffset(Vec2(0));
     if (!_dragging && (Math::SquaredLength(offset) >= NoChange || Math::SquaredLength(_velocity) >= NoChange)) {
         const Vec2 current = _content->AnchoredPosition();
@@ -439,9 +447,10 @@ void CarouselScroller::Step(float seconds) {
         }
         if (Math::SquaredLength(_velocity) >= NoChange) {
             if (_movement == MovementType::Clamped) {
-                position += CalculateOffset(position - current);
+                swapped = MoveClamped(position) || swapped;
+            } else {
+                SetContentAnchoredPosition(position);
             }
-            SetContentAnchoredPosition(position);
         }
     }
     // A frame of no length tells nothing about the speed.

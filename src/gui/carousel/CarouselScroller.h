@@ -157,6 +157,10 @@ private:
     void StorePreviousState();
     /// Something changed enough since the last notice to tell the listeners and try a swap.
     bool Noticed() const;
+    /// Moves the content to `position` held inside the view. A swap that the move calls for comes first, as in a
+    /// drag: a clamped content never runs past its end, so it would otherwise stop at its last view, not at the
+    /// list's last element. True when it swapped.
+    bool MoveClamped(Vec2 position);
     void Step(float seconds);
     Routine ScrollToRoutine(Handle<RectTransform> rect);
 

@@ -25,8 +25,8 @@ public:
     /// changes nothing, as `UpdateData` does.
     void InsertNewMessage(const TData& itemData);
     void UpdateData(const TData& oldData, const TData& newData);
-    /// Takes the list without redrawing.
-    void UpdateDataHistory(std::shared_ptr<DataList> newData) { this->_data = std::move(newData); }
+    /// Takes the list without redrawing. Without one it logs and keeps the list it has.
+    void UpdateDataHistory(std::shared_ptr<DataList> newData);
     /// Of the first view; none without views.
     std::optional<TData> GetFirstVisibleElement() const;
     /// Moves the whole list on by one row, without shifting the content.
@@ -78,6 +78,15 @@ void ChatCarousel<TData>::UpdateData(const TData& oldData, const TData& newData)
             return;
         }
     }
+}
+
+template <class TData>
+void ChatCarousel<TData>::UpdateDataHistory(std::shared_ptr<DataList> newData) {
+    if (!newData) {
+        Utils::VantoruLog::LogError("Null argument: data");
+        return;
+    }
+    this->_data = std::move(newData);
 }
 
 template <class TData>

@@ -1,7 +1,10 @@
 #include "gui/support/UIWindowPopupFx.h"
 
 #include "engine/content/Describe.h"
+#include "engine/reactive/Disposable.h"
 #include "engine/tween/Tweens.h"
+
+#include <utility>
 
 namespace Tarnwick::Common::Modules::UI {
 
@@ -13,6 +16,11 @@ ENGINE_DESCRIBE(UIWindowPopupFx, Behaviour, "Tarnwick.Common.Modules.UI.UIWindow
 }
 
 void UIWindowPopupFx::StartFx() {
+    if (!std::exchange(_settlesWhenDestroyed, true)) {
+        // The elements may lie outside the window and outlive it: its end cuts their pop-ins short, as `CancelFx`
+        // does. Tied to the destruction itself, since a window that was never active gets no `WhenDestroyed`.
+        Disposable::Create([this] { CancelFx(); }).AddTo(*this);
+    }
     CancelFx();
     _time = animationTime;
     for (const Handle<Transform> element : elements) {
@@ -21,19 +29,21 @@ void UIWindowPopupFx::StartFx() {
         }
         const Vec3 finalScale = element->LocalScale();
         element->SetLocalScale(finalScale * startScale);
-        Tweens::Scale(element, finalScale, _time).SetEase(Ease::OutBack).OnComplete([this, element, finalScale] {
-            element->SetLocalScale(finalScale);
-            _effectEnded.Emit();
-        });
+        _tweens.push_back(Tweens::Scale(element, finalScale, _time)
+                              .SetEase(Ease::OutBack)
+                              .OnComplete([this, element, finalScale] {
+                                  element->SetLocalScale(finalScale);
+                                  _effectEnded.Emit();
+                              })
+                              .AddTo(*this));
         _time += delayBetweenElements;
     }
 }
 
 void UIWindowPopupFx::CancelFx() {
-    for (const Handle<Transform> element : elements) {
-        if (element) {
-            Tween::KillAll(element->Owner(), Completion::Run);
-        }
+    // Taken out first: a listener of `EffectEnded` may start the effect again.
+    for (const Tween& tween : std::exchange(_tweens, {})) {
+        tween.Kill(Completion::Run);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
 #include "framework/Namespaces.h"
 
 namespace Tarnwick::Common::Modules::UI {
@@ -21,15 +22,15 @@ public:
     Observable<> EffectEnded() const { return _effectEnded; }
 
 private:
-    /// The elements may lie outside the window and outlive it: its end cuts their pop-ins short, as `CancelFx` does.
-    void WhenDestroyed() override { CancelFx(); }
-
     /// Of the first active element's pop-in.
     float animationTime = 0.5F;
     float delayBetweenElements = 0.2F;
     float startScale = 0.3F;
     std::vector<Handle<Transform>> elements;
     Subject<> _effectEnded;
+    /// The pop-ins started here; other components' tweens on the same elements are theirs to end.
+    std::vector<Tween> _tweens;
+    bool _settlesWhenDestroyed = false;
     /// The length of the next element's pop-in.
     float _time = 0;
 };

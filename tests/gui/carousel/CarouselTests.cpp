@@ -381,6 +381,98 @@ TEST_F(CarouselTest, AScrollbarShowsTheShareInViewAndMovesTheListWhileEnabled) {
     bar->GetComponent<Scrollbar>()->SetValue(0);
 }
 
+TEST_F(CarouselTest, AContentPulledPastItsStartResistsThenSpringsBack) {
+    Make("Vertical").Init(Numbers(20), false);
+    engine.Frames(2);
+    const Handle<RectTransform> content = scroller->Content();
+    const Vec2 middle = view->GetComponent<RectTransform>()->WorldBounds().Center();
+    engine.Press(middle);
+    engine.MoveTo(middle + Vec2(0, -20));
+    const float start = content->AnchoredPosition().y;
+    engine.MoveTo(middle + Vec2(0, -120));
+    EXPECT_NEAR(start - content->AnchoredPosition().y, 1000 * (1 - 1 / 1.055F), 0.1F)
+        << "100 past the start of a view 1000 high";
+    engine.Release();
+    engine.Seconds(1);
+    EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.5F);
+    EXPECT_EQ(Shown().front(), 0);
+}
+
+TEST_F(CarouselTest, AFlungListSlowsByItsDecelerationRateAndStops) {
+    Make("Vertical").Init(Numbers(10000), false);
+    engine.Frames(2);
+    scroller->SetVelocity({0, 1000});
+    engine.Seconds(1);
+    EXPECT_NEAR(scroller->Velocity().y, 135, 1);
+    engine.Seconds(3);
+    EXPECT_EQ(scroller->Velocity(), Vec2(0)) << "below one unit a second it stops";
+    const std::vector<int> shown = Shown();
+    engine.Seconds(1);
+    EXPECT_EQ(Shown(), shown);
+}
+
+TEST_F(CarouselTest, AClampedListNeverLeavesTheViewAndALockedOneIgnoresTheFinger) {
+    Make("Vertical").Init(Numbers(20), false);
+    scroller->SetMovement(MovementType::Clamped);
+    engine.Frames(2);
+    const RectTransform& viewRect = *view->GetComponent<RectTransform>();
+    const Vec2 middle = viewRect.WorldBounds().Center();
+    const auto covered = [&] {
+        const Rect area = scroller->Content()->WorldBounds();
+        const Rect shown = viewRect.WorldBounds();
+        return area.Min().y <= shown.Min().y + 0.01F && area.Max().y >= shown.Max().y - 0.01F;
+    };
+    engine.Drag(middle, middle + Vec2(0, -400));
+    EXPECT_TRUE(covered()) << "pulled past the start";
+    engine.Release();
+    engine.Scroll(middle, {0, 5});
+    EXPECT_TRUE(covered()) << "wheeled past the start";
+    // A clamped content never runs past its views' end, and still reaches the list's.
+    for (int turn = 0; turn < 100 && !Shows(Shown(), 19); ++turn) {
+        engine.Scroll(middle, {0, -5});
+        ASSERT_TRUE(covered()) << "wheeled, turn " << turn;
+    }
+    EXPECT_EQ(Shown().back(), 19);
+    scroller->SetVelocity({0, -30000});
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Frame();
+        ASSERT_TRUE(covered()) << "coasting, frame " << frame;
+    }
+    EXPECT_EQ(Shown().front(), 0);
+
+    const std::map<int, Vec2> places = Positions();
+    scroller->SetLocked(true);
+    engine.Drag(middle, middle + Vec2(0, 400));
+    engine.Release();
+    engine.Scroll(middle, {0, -5});
+    engine.Seconds(1);
+    EXPECT_EQ(Positions(), places);
+}
+
+TEST_F(CarouselTest, ASavedPositionComesBackUnlessADragWasToForgetIt) {
+    for (const bool forgetOnDrag : {false, true}) {
+        Make("Vertical").Init(Numbers(20), false);
+        engine.Frames(2);
+        const Handle<RectTransform> content = scroller->Content();
+        const Vec2 saved = content->AnchoredPosition();
+        scroller->SavePosition(forgetOnDrag);
+        const Vec2 middle = view->GetComponent<RectTransform>()->WorldBounds().Center();
+        engine.Drag(middle, middle + Vec2(0, 150));
+        engine.Release();
+        engine.Seconds(1);
+        const Vec2 moved = content->AnchoredPosition();
+        ASSERT_NE(moved, saved);
+        scroller->RestorePosition(true);
+        EXPECT_EQ(content->AnchoredPosition(), forgetOnDrag ? moved : saved) << forgetOnDrag;
+        engine.Drag(middle, middle + Vec2(0, 150));
+        engine.Release();
+        engine.Seconds(1);
+        const Vec2 again = content->AnchoredPosition();
+        scroller->RestorePosition(true);
+        EXPECT_EQ(content->AnchoredPosition(), again) << "restored once, then forgotten";
+    }
+}
+
 /// Offers the swaps to the tests.
 class Swapping : public Carousel<int> {
 public:
@@ -479,6 +571,39 @@ TEST_F(CarouselTest, AChatWithoutDataTakesNoMessageAndNoUpdate) {
     empty.UpdateData(1, 2);
     EXPECT_TRUE(empty.Items().empty());
     EXPECT_EQ(factory->made, 0);
+}
+
+TEST_F(CarouselTest, AChatWhoseHistoryIsTakenAwayKeepsScrollingTheOneItHad) {
+    auto& chat = Make<ChatCarousel<int>>("Chat", false, "gui/carousel/ChatItem.json");
+    const auto history = Numbers(100);
+    chat.Init(history, true);
+    engine.Frames(2);
+    chat.UpdateDataHistory(nullptr);
+    chat.SkipItem();
+    EXPECT_EQ(chat.GetFirstVisibleElement(), 1) << "moved on through the list it had";
+    ASSERT_TRUE(DragUntil({.step = {0, -150}, .order = -1, .count = 100}, [&] { return Shows(Shown(), 30); }));
+    chat.InsertNewMessage(500);
+    EXPECT_EQ(history->front(), 500);
+
+    // An empty history leaves a looped chat no element to show on either side: its views keep theirs.
+    auto& looped = Make<ChatCarousel<int>>("Chat", true, "gui/carousel/ChatItem.json");
+    looped.Init(Numbers(20), true);
+    engine.Frames(2);
+    const auto elements = [&] {
+        std::vector<int> numbers;
+        for (const auto& item : looped.Items()) {
+            numbers.push_back(item->Data());
+        }
+        return numbers;
+    };
+    const std::vector<int> before = elements();
+    looped.UpdateDataHistory(std::make_shared<std::vector<int>>());
+    looped.SkipItem();
+    const Vec2 middle = view->GetComponent<RectTransform>()->WorldBounds().Center();
+    engine.Drag(middle, middle + Vec2(0, -2000));
+    engine.Drag(middle, middle + Vec2(0, 2000));
+    engine.Seconds(1);
+    EXPECT_EQ(elements(), before);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Lifetime.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/Image.h"
 #include "gui/RegisterTypes.h"
 #include "gui/support/CustomOutline.h"
@@ -75,26 +76,36 @@ TEST_F(SupportTest, ARewardBurstInRealTimeEndsWhileTheGameIsPaused) {
 }
 
 TEST_F(SupportTest, ARewardBurstEndsWithItsAnimatorAndHidesItsIcons) {
-    const Handle<SceneObject> root = engine.Spawn(R"({"template": "gui/support/Reward.json"})");
-    const Handle<RewardAnimator> rewards = root->GetComponent<RewardAnimator>();
-    rewards->SpawnReward(3);
-    const std::vector<Handle<RewardFX>> icons = rewards->Pool();
-    engine.Seconds(0.2);
+    // Before the first pop-up, while they pop up, in flight, and once all have arrived.
+    for (const double phase : {0.0, 0.2, 0.9, 1.5, 2.5}) {
+        const Handle<SceneObject> root = engine.Spawn(R"({"template": "gui/support/Reward.json"})");
+        const Handle<RewardAnimator> rewards = root->GetComponent<RewardAnimator>();
+        int reports = 0;
+        rewards->OnTargetHit().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+        rewards->OnMoveAnimationStarted().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+        rewards->OnComplete().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+        rewards->SpawnReward(3);
+        const std::vector<Handle<RewardFX>> icons = rewards->Pool();
+        engine.Seconds(phase);
 
-    DestroyImmediate(rewards);
-    engine.Frame();
-    EXPECT_EQ(Tween::ActiveCount(), 0U);
-    std::vector<Vec3> places;
-    for (const Handle<RewardFX> icon : icons) {
-        ASSERT_TRUE(icon) << "the icons live under their own parent";
-        EXPECT_FALSE(icon->isActive);
-        EXPECT_EQ(icon->canvasGroup->Alpha(), 0);
-        places.push_back(icon->rectTransform->Position());
-    }
+        const int reported = reports;
+        DestroyImmediate(rewards);
+        engine.Frame();
+        EXPECT_EQ(Tween::ActiveCount(), 0U) << "destroyed at " << phase << " s";
+        std::vector<Vec3> places;
+        for (const Handle<RewardFX> icon : icons) {
+            ASSERT_TRUE(icon) << "the icons live under their own parent";
+            EXPECT_FALSE(icon->isActive) << "destroyed at " << phase << " s";
+            EXPECT_EQ(icon->canvasGroup->Alpha(), 0) << "destroyed at " << phase << " s";
+            places.push_back(icon->rectTransform->Position());
+        }
 
-    engine.Seconds(3);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        EXPECT_EQ(icons[i]->rectTransform->Position(), places[i]) << "icon " << i;
+        engine.Seconds(3);
+        EXPECT_EQ(reports, reported) << "destroyed at " << phase << " s";
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            EXPECT_EQ(icons[i]->rectTransform->Position(), places[i]) << "icon " << i << " at " << phase << " s";
+        }
+        DestroyImmediate(root);
     }
 }
 
@@ -155,22 +166,63 @@ TEST_F(SupportTest, ALabelPopsToScaleOneHoldsAndGoes) {
     EXPECT_FALSE(label->ActiveSelf());
 }
 
-TEST_F(SupportTest, AWindowEffectDestroyedMidwaySettlesItsElementsOutsideIt) {
-    const Handle<SceneObject> root = engine.Spawn(R"({"children": [
-        {"name": "Window", "components": {"UIWindowPopupFx": {"elements": ["../A", "../B"]}}},
-        {"name": "A", "components": {"RectTransform": {}}}, {"name": "B", "scale": 2}]})");
-    const Handle<UIWindowPopupFx> popup = root->Find("Window")->GetComponent<UIWindowPopupFx>();
-    int ended = 0;
-    popup->EffectEnded().Subscribe([&] { ++ended; }).AddTo(subscriptions);
+TEST_F(SupportTest, AWindowEffectDestroyedInAnyStateSettlesItsElementsOutsideIt) {
+    struct Case {
+        const char* name;
+        bool windowActive;
+        bool started;
+        double destroyedAt;
+        int endedByThen;
+    };
+    for (const Case& test : {Case{"midway", true, true, 0.1, 0}, Case{"never active, midway", false, true, 0.1, 0},
+                             Case{"after its end", true, true, 1.0, 2}, Case{"never started", true, false, 0.1, 0}}) {
+        const Handle<SceneObject> root = engine.Spawn(fmt::format(R"({{"children": [
+            {{"name": "Window", "active": {}, "components": {{"UIWindowPopupFx": {{"elements": ["../A", "../B"]}}}}}},
+            {{"name": "A", "components": {{"RectTransform": {{}}}}}}, {{"name": "B", "scale": 2}}]}})",
+                                                                  test.windowActive));
+        const Handle<UIWindowPopupFx> popup = root->Find("Window")->GetComponent<UIWindowPopupFx>();
+        int ended = 0;
+        popup->EffectEnded().Subscribe([&] { ++ended; }).AddTo(subscriptions);
+        if (test.started) {
+            popup->StartFx();
+        }
+        engine.Seconds(test.destroyedAt);
+        EXPECT_EQ(ended, test.endedByThen) << test.name;
+        DestroyImmediate(popup);
+        EXPECT_EQ(Tween::ActiveCount(), 0U) << test.name;
+        EXPECT_EQ(ended, test.started ? 2 : 0) << test.name << ": each element's pop-in is cut short";
+        engine.Seconds(1);
+        EXPECT_EQ(ended, test.started ? 2 : 0) << test.name;
+        EXPECT_EQ(root->Find("A")->GetTransform().LocalScale(), Vec3(1)) << test.name;
+        EXPECT_EQ(root->Find("B")->GetTransform().LocalScale(), Vec3(2)) << test.name;
+        DestroyImmediate(root);
+    }
+}
+
+TEST_F(SupportTest, AWindowEffectSettlesOnlyItsOwnTweensOnItsElements) {
+    const Handle<SceneObject> window = engine.Spawn(R"({
+        "components": {"RectTransform": {}, "UIWindowPopupFx": {"elements": ["A"]}},
+        "children": [{"name": "A", "components": {"RectTransform": {}}}]})");
+    const Handle<UIWindowPopupFx> popup = window->GetComponent<UIWindowPopupFx>();
+    const Handle<Transform> element = &window->Find("A")->GetTransform();
+    std::vector<double> slid;
+    // Another component's tween on the same element, longer than any pop-in.
+    Tweens::LocalMoveY(element, 100, 2).OnComplete([&] { slid.push_back(Time::Now()); });
+    const double start = Time::Now();
     popup->StartFx();
     engine.Seconds(0.1);
+    popup->StartFx();
+    engine.Seconds(0.1);
+    popup->CancelFx();
     DestroyImmediate(popup);
-    EXPECT_EQ(Tween::ActiveCount(), 0U);
-    EXPECT_EQ(ended, 2) << "each element's pop-in is cut short";
-    engine.Seconds(1);
-    EXPECT_EQ(ended, 2);
-    EXPECT_EQ(root->Find("A")->GetTransform().LocalScale(), Vec3(1));
-    EXPECT_EQ(root->Find("B")->GetTransform().LocalScale(), Vec3(2));
+    EXPECT_THAT(slid, IsEmpty()) << "neither completed nor cut short";
+    EXPECT_EQ(Tween::ActiveCount(), 1U);
+    EXPECT_GT(element->LocalPosition().y, 0);
+    EXPECT_LT(element->LocalPosition().y, 100);
+    engine.Seconds(2);
+    ASSERT_EQ(slid.size(), 1U);
+    EXPECT_NEAR(slid[0] - start, 2, 0.02) << "it runs on to its own end";
+    EXPECT_EQ(element->LocalPosition().y, 100);
 }
 
 TEST_F(SupportTest, ALabelEffectDestroyedInAnyPhaseLeavesNothingRunning) {
