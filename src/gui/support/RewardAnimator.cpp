@@ -2,11 +2,13 @@
 
 #include "engine/content/Describe.h"
 #include "engine/core/Random.h"
+#include "engine/reactive/Disposable.h"
 #include "engine/reactive/Streams.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tarnwick::Common::UI {
 
@@ -79,8 +81,7 @@ void RewardAnimator::WhenCreated() {
     scheduler = ignoreTimeScale ? TimeMode::Real : TimeMode::Game;
 }
 
-void RewardAnimator::WhenDestroyed() {
-    // The icons' tweens end with the animator; icons caught mid-flight would stay where they stopped.
+void RewardAnimator::HideBusyIcons() {
     for (const Handle<RewardFX> icon : pool) {
         if (icon && icon->isActive) {
             icon->isActive = false;
@@ -91,6 +92,10 @@ void RewardAnimator::WhenDestroyed() {
 
 void RewardAnimator::Burst(int count, const Placement& place, const Float& floatUp,
                            const std::function<Vec3()>& targetPoint) {
+    if (!std::exchange(_hidesIconsWhenDestroyed, true)) {
+        // Tied to the destruction itself, since an animator that was never active gets no `WhenDestroyed`.
+        Disposable::Create([this] { HideBusyIcons(); }).AddTo(*this);
+    }
     Streams::Timer(scaleTime + spawnTime, scheduler)
         .Subscribe([this] { _onMoveAnimationStarted.Execute(); })
         .AddTo(_lifetimeDisposables);

@@ -32,7 +32,8 @@ public:
 private:
     void WhenCreated() override;
     void WhenDisabled() override { _lifetimeDisposables.Clear(); }
-    void WhenDestroyed() override;
+    /// The icons' tweens end with the animator; icons caught mid-flight would stay where they stopped.
+    void HideBusyIcons();
 
     /// Places the icon that comes `index`-th.
     using Placement = std::function<void(RewardFX&, Vec2 scatter)>;
@@ -68,6 +69,7 @@ private:
     ReactiveCommand<> _onMoveAnimationStarted;
     CompositeDisposable _lifetimeDisposables;
     std::vector<Handle<RewardFX>> pool;
+    bool _hidesIconsWhenDestroyed = false;
     /// Real time when `ignoreTimeScale` is set.
     TimeMode scheduler = TimeMode::Game;
 };

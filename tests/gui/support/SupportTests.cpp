@@ -76,36 +76,49 @@ TEST_F(SupportTest, ARewardBurstInRealTimeEndsWhileTheGameIsPaused) {
 }
 
 TEST_F(SupportTest, ARewardBurstEndsWithItsAnimatorAndHidesItsIcons) {
+    // An animator on an object that was never active still bursts when asked, into a parent outside it.
+    constexpr auto neverActive = R"({"components": {"RectTransform": {}, "Canvas": {}}, "children": [
+        {"name": "Animator", "active": false, "components": {"RectTransform": {}, "RewardAnimator": {
+            "rewardPrefab": "../Icon:RectTransform", "rewardParent": "../Burst:RectTransform",
+            "target": "../Counter:RectTransform", "spawnRadius": 150, "floatDistance": 60}}},
+        {"name": "Icon", "active": false, "components": {"RectTransform": {"size": 90}, "Image": {}}},
+        {"name": "Burst", "components": {"RectTransform": {"anchor": "Stretch"}}},
+        {"name": "Counter", "components": {"RectTransform": {"position": [300, 800], "size": [200, 80]}}}]})";
     // Before the first pop-up, while they pop up, in flight, and once all have arrived.
-    for (const double phase : {0.0, 0.2, 0.9, 1.5, 2.5}) {
-        const Handle<SceneObject> root = engine.Spawn(R"({"template": "gui/support/Reward.json"})");
-        const Handle<RewardAnimator> rewards = root->GetComponent<RewardAnimator>();
-        int reports = 0;
-        rewards->OnTargetHit().Subscribe([&] { ++reports; }).AddTo(subscriptions);
-        rewards->OnMoveAnimationStarted().Subscribe([&] { ++reports; }).AddTo(subscriptions);
-        rewards->OnComplete().Subscribe([&] { ++reports; }).AddTo(subscriptions);
-        rewards->SpawnReward(3);
-        const std::vector<Handle<RewardFX>> icons = rewards->Pool();
-        engine.Seconds(phase);
+    for (const bool active : {true, false}) {
+        for (const double phase : {0.0, 0.2, 0.9, 1.5, 2.5}) {
+            const std::string when = fmt::format("{}destroyed at {} s", active ? "" : "never active, ", phase);
+            const Handle<SceneObject> root =
+                engine.Spawn(active ? R"({"template": "gui/support/Reward.json"})" : neverActive);
+            const Handle<RewardAnimator> rewards =
+                active ? root->GetComponent<RewardAnimator>() : root->Find("Animator")->GetComponent<RewardAnimator>();
+            int reports = 0;
+            rewards->OnTargetHit().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+            rewards->OnMoveAnimationStarted().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+            rewards->OnComplete().Subscribe([&] { ++reports; }).AddTo(subscriptions);
+            rewards->SpawnReward(3);
+            const std::vector<Handle<RewardFX>> icons = rewards->Pool();
+            engine.Seconds(phase);
 
-        const int reported = reports;
-        DestroyImmediate(rewards);
-        engine.Frame();
-        EXPECT_EQ(Tween::ActiveCount(), 0U) << "destroyed at " << phase << " s";
-        std::vector<Vec3> places;
-        for (const Handle<RewardFX> icon : icons) {
-            ASSERT_TRUE(icon) << "the icons live under their own parent";
-            EXPECT_FALSE(icon->isActive) << "destroyed at " << phase << " s";
-            EXPECT_EQ(icon->canvasGroup->Alpha(), 0) << "destroyed at " << phase << " s";
-            places.push_back(icon->rectTransform->Position());
-        }
+            const int reported = reports;
+            DestroyImmediate(rewards);
+            engine.Frame();
+            EXPECT_EQ(Tween::ActiveCount(), 0U) << when;
+            std::vector<Vec3> places;
+            for (const Handle<RewardFX> icon : icons) {
+                ASSERT_TRUE(icon) << "the icons live under their own parent";
+                EXPECT_FALSE(icon->isActive) << when;
+                EXPECT_EQ(icon->canvasGroup->Alpha(), 0) << when;
+                places.push_back(icon->rectTransform->Position());
+            }
 
-        engine.Seconds(3);
-        EXPECT_EQ(reports, reported) << "destroyed at " << phase << " s";
-        for (std::size_t i = 0; i < icons.size(); ++i) {
-            EXPECT_EQ(icons[i]->rectTransform->Position(), places[i]) << "icon " << i << " at " << phase << " s";
+            engine.Seconds(3);
+            EXPECT_EQ(reports, reported) << when;
+            for (std::size_t i = 0; i < icons.size(); ++i) {
+                EXPECT_EQ(icons[i]->rectTransform->Position(), places[i]) << "icon " << i << ", " << when;
+            }
+            DestroyImmediate(root);
         }
-        DestroyImmediate(root);
     }
 }
 
