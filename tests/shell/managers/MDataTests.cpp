@@ -76,28 +76,23 @@ TEST(MData, SavedListsAreFittedToTheConfigurationAndBrokenOnesStartAnew) {
     EXPECT_THAT(shell.engine.TakeErrors(), ElementsAre(HasSubstr("The saved skins are unreadable and start anew")));
 }
 
-TEST(MData, RegistersAtOnceAndFillsTheSkinsAndUpgradesOnceTheConfigurationIsThere) {
-    Harness engine({.registerTypes = Game::RegisterTypes});
-    constexpr std::string_view Assets = R"("_coreConfig": "configs/CoreConfig.json",
-        "_levelsConfig": "configs/LevelsConfig.json", "_upgradesConfig": "configs/UpgradesConfig.json",
-        "_collectionPages": ["configs/CollectionPage1.json", "configs/CollectionPage2.json"])";
-    const auto failing = engine.Spawn(fmt::format(R"({{"components": {{"MConfig": {{{}}}}}}})", Assets));
+TEST(MData, WithoutAConfigurationRegistersAfterTheWaitAndKeepsTheSavedSkinsAndUpgrades) {
+    Harness engine({.registerTypes = Game::RegisterTypes,
+                    .preferences = R"({"UpgradeLevels": "[3,1]", "SkinItemsData": "[{\"IsUnlocked\": true}]"})"});
+    engine.Spawn(R"({"components": {"MConfig": {"_collectionPages": []}}})");
     engine.Spawn(R"({"components": {"MData": {}}})");
-    EXPECT_THAT(engine.TakeErrors(),
-                ElementsAre(HasSubstr("DevConfig is not stated"), HasSubstr("Couldn't initialize due to errors")));
+    EXPECT_THAT(engine.TakeErrors(), Contains(HasSubstr("Couldn't initialize due to errors")));
+    EXPECT_FALSE(Tarnwick::Common::ManagersCore::Managers::Resolve<MData>()) << "not before its lists are filled";
+    EXPECT_EQ(Preferences::Current().GetInt("Level"), 0) << "its values are bound at once";
 
+    engine.Seconds(31);
     const auto data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
-    ASSERT_TRUE(data) << "without waiting for the configuration";
-    EXPECT_EQ(Preferences::Current().GetInt("Level"), 0);
+    ASSERT_TRUE(data);
+    EXPECT_THAT(engine.TakeErrors(),
+                Contains(AllOf(StartsWith("StackTrace: "), HasSubstr("MData::ManagerInitialization"))));
     EXPECT_THAT(data->SkinItemsData.Items(), IsEmpty());
-
-    DestroyImmediate(failing);
-    engine.Seconds(5);
-    engine.Spawn(
-        fmt::format(R"({{"components": {{"MConfig": {{"_devConfig": "configs/DevConfig.json", {}}}}}}})", Assets));
-    EXPECT_THAT(data->SkinItemsData.Items(), SizeIs(18));
-    EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAre(0, 0));
-    EXPECT_EQ(Preferences::Current().GetString("UpgradeLevels"), "[0,0]");
+    EXPECT_EQ(Preferences::Current().GetString("UpgradeLevels"), "[3,1]");
+    EXPECT_EQ(Preferences::Current().GetString("SkinItemsData"), R"([{"IsUnlocked": true}])");
 }
 
 TEST(MData, LevelAndMoneyStopAtTheirLimits) {
