@@ -67,13 +67,39 @@ TEST(MData, ANegativeSavedLevelIsReadAsTheFirst) {
 }
 
 TEST(MData, SavedListsAreFittedToTheConfigurationAndBrokenOnesStartAnew) {
-    ShellFixture shell({.preferences = R"({"UpgradeLevels": "[4, -1, 7]", "SkinItemsData": "[1, 2"})"});
-    const auto data = shell.Get<MData>();
+    struct Case {
+        const char* preferences;
+        std::vector<int> upgrades;
+        /// Of the first three skins.
+        std::vector<bool> unlocked;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {R"({"UpgradeLevels": "[4, -1, 7]", "SkinItemsData": "[1, 2"})",
+         {4, 0},
+         {true, false, false},
+         {"The saved skins are unreadable and start anew"}},
+        // The first skin is the player's whatever the save says; skins added since are locked.
+        {R"({"UpgradeLevels": "[5]", "SkinItemsData": "[{\"IsUnlocked\": false}, {\"IsUnlocked\": true}]"})",
+         {5, 0},
+         {true, true, false},
+         {}},
+    };
+    for (const auto& [preferences, upgrades, unlocked, errors] : cases) {
+        ShellFixture shell({.preferences = preferences});
+        const auto data = shell.Get<MData>();
 
-    EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAre(4, 0));
-    EXPECT_THAT(data->SkinItemsData.Items(), SizeIs(18));
-    EXPECT_TRUE(data->SkinItemsData[0].IsUnlocked);
-    EXPECT_THAT(shell.engine.TakeErrors(), ElementsAre(HasSubstr("The saved skins are unreadable and start anew")));
+        EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAreArray(upgrades)) << preferences;
+        ASSERT_THAT(data->SkinItemsData.Items(), SizeIs(18)) << preferences;
+        for (std::size_t id = 0; id < unlocked.size(); ++id) {
+            EXPECT_EQ(data->SkinItemsData[static_cast<int>(id)].IsUnlocked, unlocked[id]) << preferences << ", " << id;
+        }
+        std::vector<Matcher<std::string>> expected;
+        for (const std::string& error : errors) {
+            expected.push_back(HasSubstr(error));
+        }
+        EXPECT_THAT(shell.engine.TakeErrors(), ElementsAreArray(expected)) << preferences;
+    }
 }
 
 TEST(MData, WithoutAConfigurationRegistersAfterTheWaitAndKeepsTheSavedSkinsAndUpgrades) {
