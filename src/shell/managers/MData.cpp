@@ -99,17 +99,14 @@ Task<> MData::ManagerInitialization() {
     BindIntRP(LosesInARow, "LosesInARow", 0);
     BindIntRP(SelectedSkinId, "SelectedSkinId", 0);
 
-    // The lists' lengths come from the configuration, which nobody who waits for the player's data should wait for;
-    // without it the saved lists stay as they are.
-    ResolveAsync<MConfig>()
-        .Then([this] {
-            if (Resolve<MConfig>()) {
-                BindUpgradeLevels();
-                BindSkinItemsData();
-            }
-        })
-        .AddTo(LifetimeDisposables);
-    co_return;
+    // The lists' lengths come from the configuration. They are bound before the manager registers, so that whoever
+    // finds the player's data finds the skins and upgrades they own as well, whatever order the managers start in.
+    // Without a configuration the saved lists stay as they are.
+    const Handle<MConfig> config = co_await ResolveAsync<MConfig>();
+    if (config) {
+        BindUpgradeLevels();
+        BindSkinItemsData();
+    }
 }
 
 void MData::BindUpgradeLevels() {

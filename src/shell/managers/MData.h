@@ -10,7 +10,8 @@ namespace Vantoru::Pellworth::AppManagers {
 
 class CollectionItem;
 
-/// The player's progress and settings. Each value is written to the preferences as it changes.
+/// The player's progress and settings. Each value is written to the preferences as it changes. Registers once the
+/// skin and upgrade lists are fitted to `MConfig`, or once the wait for it has timed out.
 class MData : public Tarnwick::Common::Modules::Data::DataManager<MData> {
     ENGINE_TYPE(MData);
 

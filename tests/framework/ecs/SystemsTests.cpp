@@ -88,6 +88,18 @@ class Stumbling : public OnComponentSystem<CBody> {
 };
 ENGINE_DESCRIBE(Stumbling, OnEntitySystem, "Test.Stumbling") {}
 
+/// The same over whole entities, where no component system's own guard stands between the error and the taking.
+class StumblingOnEntities : public OnEntitySystem {
+    ENGINE_TYPE(StumblingOnEntities);
+
+    void OnEntityRegistered(Handle<Entity> entity) override {
+        throw std::runtime_error("stumbled over " + entity->Owner().Name());
+    }
+};
+ENGINE_DESCRIBE(StumblingOnEntities, OnEntitySystem, "Test.StumblingOnEntities") {
+    type.Attribute(OnEntitiesWithComponents{TypesOf<CBody>()});
+}
+
 struct Ecs : Test {
     static void RegisterTypes(TypeRegistry& types) {
         Tarnwick::Common::RegisterTypes(types);
@@ -179,32 +191,41 @@ TEST_F(Ecs, ASystemDoesNothingUntilItIsInitialised) {
 }
 
 TEST_F(Ecs, AnErrorWhileTakingAnEntityIsReportedAndTheSystemHoldsItAndInitialises) {
-    for (const bool presentAtInitialisation : {true, false}) {
-        SCOPED_TRACE(presentAtInitialisation ? "present at the initialisation" : "announced later");
-        Handle<CBody> body;
-        if (presentAtInitialisation) {
-            body = engine.Add<CBody>("A");
+    for (const bool ofComponents : {true, false}) {
+        for (const bool presentAtInitialisation : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", ofComponents ? "component system" : "entity system",
+                                     presentAtInitialisation ? "present at the initialisation" : "announced later"));
+            Handle<CBody> body;
+            if (presentAtInitialisation) {
+                body = engine.Add<CBody>("A");
+                engine.Frame();
+            }
+            const Handle<OnEntitySystem> stumbling = ofComponents
+                                                         ? Handle<OnEntitySystem>(engine.Add<Stumbling>())
+                                                         : Handle<OnEntitySystem>(engine.Add<StumblingOnEntities>());
+            const Task<> all = Systems::AllSystemsInitialization();
+            if (!presentAtInitialisation) {
+                body = engine.Add<CBody>("A");
+            }
             engine.Frame();
-        }
-        const auto stumbling = engine.Add<Stumbling>();
-        const Task<> all = Systems::AllSystemsInitialization();
-        if (!presentAtInitialisation) {
-            body = engine.Add<CBody>("A");
-        }
-        engine.Frame();
 
-        EXPECT_TRUE(stumbling->Initialized().Value());
-        EXPECT_TRUE(all.IsDone());
-        EXPECT_THAT(engine.TakeErrors(), ElementsAre(StartsWith("Unhandled error: stumbled over A")));
-        EXPECT_THAT(stumbling->AffectedEntities(), ElementsAre(body->Entity()));
-        EXPECT_THAT(stumbling->AffectedComponents(), ElementsAre(body));
+            EXPECT_TRUE(stumbling->Initialized().Value());
+            EXPECT_TRUE(all.IsDone());
+            EXPECT_THAT(engine.TakeErrors(), ElementsAre(StartsWith("Unhandled error: stumbled over A")));
+            EXPECT_THAT(stumbling->AffectedEntities(), ElementsAre(body->Entity()));
+            if (ofComponents) {
+                EXPECT_THAT(stumbling.As<Stumbling>()->AffectedComponents(), ElementsAre(body));
+            }
 
-        body->Disable();
-        engine.Frame();
-        EXPECT_THAT(stumbling->AffectedEntities(), IsEmpty());
-        EXPECT_THAT(stumbling->AffectedComponents(), IsEmpty());
-        DestroyImmediate(stumbling->Owner());
-        DestroyImmediate(body->Owner());
+            body->Disable();
+            engine.Frame();
+            EXPECT_THAT(stumbling->AffectedEntities(), IsEmpty());
+            if (ofComponents) {
+                EXPECT_THAT(stumbling.As<Stumbling>()->AffectedComponents(), IsEmpty());
+            }
+            DestroyImmediate(stumbling->Owner());
+            DestroyImmediate(body->Owner());
+        }
     }
 }
 

@@ -151,6 +151,16 @@ TEST(Managers, DisablingDropsAPendingRegistrationAndEnablingStartsAnew) {
     EXPECT_EQ(Managers::Resolve<Slow>(), slow);
     slow->SetEnabled(false);
     EXPECT_FALSE(Managers::Resolve<Slow>());
+
+    // Enabled again while the dropped initialisation still runs: only the fresh one registers.
+    slow->SetEnabled(true);
+    engine.Seconds(2);
+    slow->SetEnabled(false);
+    slow->SetEnabled(true);
+    engine.Seconds(4);
+    EXPECT_FALSE(Managers::Resolve<Slow>()) << "the dropped initialisation has finished";
+    engine.Seconds(1);
+    EXPECT_EQ(Managers::Resolve<Slow>(), slow);
 }
 
 TEST(Managers, TheFirstInstanceStays) {

@@ -43,6 +43,7 @@ TEST(DataManager, BoundValuesSurviveARestart) {
     Harness engine({.preferences = R"({"Sound": 7, "LastPlayed": "-1", "Stray": 1})"});
     auto saves = engine.Add<Saves>();
     EXPECT_TRUE(saves->sound.Value());
+    EXPECT_EQ(saves->lastPlayed.Value(), DateTime{}) << "-1 stands for no date";
     EXPECT_EQ(Preferences::Current().GetInt("Level"), 1);
 
     saves->ResetData();

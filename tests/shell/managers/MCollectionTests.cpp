@@ -1,9 +1,13 @@
 #include "engine/content/Content.h"
 #include "engine/ui/widgets/PagedScrollView.h"
+#include "framework/modules/Modules.h"
+#include "gui/core/stack/CGUI.h"
 #include "playthrough/GameFixture.h"
 #include "screens/CollectionScreen.h"
 #include "shell/managers/MCollection.h"
 #include "shell/managers/MData.h"
+
+#include <algorithm>
 
 using namespace Testing;
 using namespace testing;
@@ -66,6 +70,52 @@ TEST_F(Selection, TheSelectedItemFollowsTheSavedIdAndIsNoneForAnIdThatNoItemHas)
     EXPECT_EQ(collection->SelectedItem.Value(), collection->Items()[1][0]) << "ids run on across the pages";
     Get<MData>()->SelectedSkinId.SetValue(99);
     EXPECT_FALSE(collection->SelectedItem.Value());
+}
+
+TEST(MCollection, ShowsTheSavedSkinsWhateverOrderTheManagersAreEnabledIn) {
+    // The first page owned but for its last skin, the second page owned whole.
+    std::string saved = "[";
+    for (int id = 0; id < 18; ++id) {
+        saved += fmt::format(R"({}{{\"IsUnlocked\": {}}})", id == 0 ? "" : ",", id == 8 ? "false" : "true");
+    }
+    saved += "]";
+    const std::string preferences = fmt::format(R"({{"Money": 5000, "SkinItemsData": "{}"}})", saved);
+    const std::map<std::string, std::string> managers = {
+        {"MConfig", R"("MConfig": {"_devConfig": "configs/DevConfig.json", "_coreConfig": "configs/CoreConfig.json",
+            "_levelsConfig": "configs/LevelsConfig.json", "_upgradesConfig": "configs/UpgradesConfig.json",
+            "_collectionPages": ["configs/CollectionPage1.json", "configs/CollectionPage2.json"]})"},
+        {"MData", R"("MData": {})"},
+        {"MCollection", R"("MCollection": {})"},
+    };
+    std::vector<std::string> order = {"MCollection", "MConfig", "MData"};
+    do {
+        const std::string name = fmt::format("{}", fmt::join(order, ", "));
+        Harness engine({.registerTypes = Game::RegisterTypes, .preferences = preferences});
+        const Engine::Disposable gui =
+            Tarnwick::Common::Modules::All().Register(std::make_shared<Vantoru::Gui::CGUI>());
+        for (const std::string& manager : order) {
+            engine.Spawn(fmt::format(R"({{"components": {{{}}}}})", managers.at(manager)));
+        }
+        const auto collection = Tarnwick::Common::ManagersCore::Managers::Resolve<MCollection>();
+        const auto data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
+        ASSERT_TRUE(collection && data) << name;
+
+        std::vector<int> locked;
+        for (const auto& item : collection->GetLockedItems()) {
+            locked.push_back(item->Id());
+        }
+        EXPECT_THAT(locked, ElementsAre(8)) << name;
+
+        std::vector<int> bought;
+        const Engine::Disposable watch =
+            collection->OnItemBought.Subscribe([&](const auto& item) { bought.push_back(item->Id()); });
+        collection->BuyRandomSkinItem.Execute(1);
+        EXPECT_EQ(data->Money.Value(), 5000) << name << ": nothing is left to buy on the second page";
+        collection->BuyRandomSkinItem.Execute(0);
+        EXPECT_EQ(data->Money.Value(), 5000 - 800) << name << ": the price of a ninth skin";
+        EXPECT_THAT(bought, ElementsAre(8)) << name;
+        EXPECT_THAT(engine.TakeErrors(), IsEmpty()) << name;
+    } while (std::ranges::next_permutation(order).found);
 }
 
 } // namespace

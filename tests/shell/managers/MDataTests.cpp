@@ -67,37 +67,58 @@ TEST(MData, ANegativeSavedLevelIsReadAsTheFirst) {
 }
 
 TEST(MData, SavedListsAreFittedToTheConfigurationAndBrokenOnesStartAnew) {
-    ShellFixture shell({.preferences = R"({"UpgradeLevels": "[4, -1, 7]", "SkinItemsData": "[1, 2"})"});
-    const auto data = shell.Get<MData>();
+    struct Case {
+        const char* preferences;
+        std::vector<int> upgrades;
+        /// Of the first three skins.
+        std::vector<bool> unlocked;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {R"({"UpgradeLevels": "[4, -1, 7]", "SkinItemsData": "[1, 2"})",
+         {4, 0},
+         {true, false, false},
+         {"The saved skins are unreadable and start anew"}},
+        // The first skin is the player's whatever the save says; skins added since are locked.
+        {R"({"UpgradeLevels": "[5]", "SkinItemsData": "[{\"IsUnlocked\": false}, {\"IsUnlocked\": true}]"})",
+         {5, 0},
+         {true, true, false},
+         {}},
+    };
+    for (const auto& [preferences, upgrades, unlocked, errors] : cases) {
+        ShellFixture shell({.preferences = preferences});
+        const auto data = shell.Get<MData>();
 
-    EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAre(4, 0));
-    EXPECT_THAT(data->SkinItemsData.Items(), SizeIs(18));
-    EXPECT_TRUE(data->SkinItemsData[0].IsUnlocked);
-    EXPECT_THAT(shell.engine.TakeErrors(), ElementsAre(HasSubstr("The saved skins are unreadable and start anew")));
+        EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAreArray(upgrades)) << preferences;
+        ASSERT_THAT(data->SkinItemsData.Items(), SizeIs(18)) << preferences;
+        for (std::size_t id = 0; id < unlocked.size(); ++id) {
+            EXPECT_EQ(data->SkinItemsData[static_cast<int>(id)].IsUnlocked, unlocked[id]) << preferences << ", " << id;
+        }
+        std::vector<Matcher<std::string>> expected;
+        for (const std::string& error : errors) {
+            expected.push_back(HasSubstr(error));
+        }
+        EXPECT_THAT(shell.engine.TakeErrors(), ElementsAreArray(expected)) << preferences;
+    }
 }
 
-TEST(MData, RegistersAtOnceAndFillsTheSkinsAndUpgradesOnceTheConfigurationIsThere) {
-    Harness engine({.registerTypes = Game::RegisterTypes});
-    constexpr std::string_view Assets = R"("_coreConfig": "configs/CoreConfig.json",
-        "_levelsConfig": "configs/LevelsConfig.json", "_upgradesConfig": "configs/UpgradesConfig.json",
-        "_collectionPages": ["configs/CollectionPage1.json", "configs/CollectionPage2.json"])";
-    const auto failing = engine.Spawn(fmt::format(R"({{"components": {{"MConfig": {{{}}}}}}})", Assets));
+TEST(MData, WithoutAConfigurationRegistersAfterTheWaitAndKeepsTheSavedSkinsAndUpgrades) {
+    Harness engine({.registerTypes = Game::RegisterTypes,
+                    .preferences = R"({"UpgradeLevels": "[3,1]", "SkinItemsData": "[{\"IsUnlocked\": true}]"})"});
+    engine.Spawn(R"({"components": {"MConfig": {"_collectionPages": []}}})");
     engine.Spawn(R"({"components": {"MData": {}}})");
-    EXPECT_THAT(engine.TakeErrors(),
-                ElementsAre(HasSubstr("DevConfig is not stated"), HasSubstr("Couldn't initialize due to errors")));
+    EXPECT_THAT(engine.TakeErrors(), Contains(HasSubstr("Couldn't initialize due to errors")));
+    EXPECT_FALSE(Tarnwick::Common::ManagersCore::Managers::Resolve<MData>()) << "not before its lists are filled";
+    EXPECT_EQ(Preferences::Current().GetInt("Level"), 0) << "its values are bound at once";
 
+    engine.Seconds(31);
     const auto data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
-    ASSERT_TRUE(data) << "without waiting for the configuration";
-    EXPECT_EQ(Preferences::Current().GetInt("Level"), 0);
+    ASSERT_TRUE(data);
+    EXPECT_THAT(engine.TakeErrors(),
+                Contains(AllOf(StartsWith("StackTrace: "), HasSubstr("MData::ManagerInitialization"))));
     EXPECT_THAT(data->SkinItemsData.Items(), IsEmpty());
-
-    DestroyImmediate(failing);
-    engine.Seconds(5);
-    engine.Spawn(
-        fmt::format(R"({{"components": {{"MConfig": {{"_devConfig": "configs/DevConfig.json", {}}}}}}})", Assets));
-    EXPECT_THAT(data->SkinItemsData.Items(), SizeIs(18));
-    EXPECT_THAT(data->UpgradeLevels.Items(), ElementsAre(0, 0));
-    EXPECT_EQ(Preferences::Current().GetString("UpgradeLevels"), "[0,0]");
+    EXPECT_EQ(Preferences::Current().GetString("UpgradeLevels"), "[3,1]");
+    EXPECT_EQ(Preferences::Current().GetString("SkinItemsData"), R"([{"IsUnlocked": true}])");
 }
 
 TEST(MData, LevelAndMoneyStopAtTheirLimits) {
