@@ -1,8 +1,10 @@
 // Makes the picture at the top of the README from the game as a player meets it: the lobby of a fresh start, then a
-// round, its victory screen and the skins, a few rounds in. The rounds are played through the pointer by the scripted
-// player, and every picture is drawn by the game's own renderer. Usage: corvane_readme_pictures OUTPUT.png
+// round, its victory screen and the skins, a few rounds in. The game runs as it would on a 720 x 1280 screen at High
+// quality, the rounds are played through the pointer by the scripted player, and each of the four is one frame as the
+// game's own renderer drew it, pixel for pixel. Usage: corvane_readme_pictures OUTPUT.png
 
 #include "Game.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/textures/Bitmap.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/canvas/OpacityGroup.h"
@@ -13,6 +15,7 @@
 #include "screens/WinScreen.h"
 #include "shell/app/AppCore.h"
 #include "shell/app/AppLoader.h"
+#include "shell/graphics/QualityManager.h"
 #include "support/Screens.h"
 #include "support/ScriptedPlayer.h"
 
@@ -30,9 +33,11 @@ using namespace Vantoru::Pellworth;
 
 namespace {
 
-constexpr glm::ivec2 ScreenSize{1080, 1920};
-/// Each picture is shown at a quarter of the screen's size, each pixel the mean of sixteen.
-constexpr int Shrink = 4;
+/// A common phone's screen. The scripted player holds its finger where it would on a 1080 x 1920 screen, so the screen
+/// must reach past that point and the finger's swing around it.
+constexpr glm::ivec2 ScreenSize{720, 1280};
+/// The quality level that the game is drawn at, as saved in its preferences; the README's caption names it.
+constexpr auto Quality = Vantoru::GameGraphics::Quality::High;
 constexpr int Gap = 6;
 constexpr Color32 Paper{255, 255, 255, 255};
 /// Rounds played after the fresh start, whatever their outcome; the round shown is the last one.
@@ -86,28 +91,16 @@ void PlayRound(Harness& engine, std::optional<Bitmap>& round, std::optional<Bitm
 }
 
 Bitmap Side(const std::array<Bitmap, 4>& pictures) {
-    const glm::ivec2 panel = ScreenSize / Shrink;
-    const int width = static_cast<int>(pictures.size()) * (panel.x + Gap) + Gap;
-    const int height = panel.y + 2 * Gap;
+    const int width = static_cast<int>(pictures.size()) * (ScreenSize.x + Gap) + Gap;
+    const int height = ScreenSize.y + 2 * Gap;
     std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Paper);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const Bitmap& picture = pictures[i];
-        const int left = Gap + static_cast<int>(i) * (panel.x + Gap);
-        for (int y = 0; y < panel.y; ++y) {
-            for (int x = 0; x < panel.x; ++x) {
-                glm::ivec3 sum(0);
-                for (int dy = 0; dy < Shrink; ++dy) {
-                    for (int dx = 0; dx < Shrink; ++dx) {
-                        // Rows from the top, as the picture file holds them.
-                        const Color32 pixel = picture.At(x * Shrink + dx, ScreenSize.y - 1 - (y * Shrink + dy));
-                        sum += glm::ivec3(pixel.r, pixel.g, pixel.b);
-                    }
-                }
-                const glm::ivec3 mean = (sum + Shrink * Shrink / 2) / (Shrink * Shrink);
+        const int left = Gap + static_cast<int>(i) * (ScreenSize.x + Gap);
+        for (int y = 0; y < ScreenSize.y; ++y) {
+            for (int x = 0; x < ScreenSize.x; ++x) {
+                // Rows from the top, as the picture file holds them.
                 pixels[static_cast<std::size_t>(Gap + y) * static_cast<std::size_t>(width) +
-                       static_cast<std::size_t>(left + x)] =
-                    Color32{static_cast<std::uint8_t>(mean.x), static_cast<std::uint8_t>(mean.y),
-                            static_cast<std::uint8_t>(mean.z), 255};
+                       static_cast<std::size_t>(left + x)] = pictures[i].At(x, ScreenSize.y - 1 - y);
             }
         }
     }
@@ -115,10 +108,19 @@ Bitmap Side(const std::array<Bitmap, 4>& pictures) {
 }
 
 void MakePictures(const std::filesystem::path& output) {
-    Harness engine({.registerTypes = Game::RegisterTypes, .firstScene = Game::FirstScene, .screenSize = ScreenSize});
+    Harness engine(
+        {.registerTypes = Game::RegisterTypes,
+         .firstScene = Game::FirstScene,
+         .preferences = fmt::format(R"({{"{}": {}}})", Vantoru::GameGraphics::QualityManager::QualityFileName,
+                                    static_cast<int>(Quality)),
+         .screenSize = ScreenSize});
     Expect(engine.RunUntil([] { return AppCores::AppCore::AppInitialized().Value() && !Shown<AppCores::AppLoader>(); },
                            40),
            "the start");
+    if (QualitySettings::Current().Names().at(static_cast<std::size_t>(QualitySettings::Current().Level())) !=
+        EnumName(Quality)) {
+        throw std::runtime_error("the game is not drawn at the quality that the caption names");
+    }
     Expect(engine.RunUntil([] { return Settled(Shown<Gui::LobbyScreen>()); }, 5), "the lobby");
     engine.Seconds(0.6);
     Bitmap lobby = engine.Capture();

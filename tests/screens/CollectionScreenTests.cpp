@@ -8,9 +8,11 @@
 #include "engine/ui/widgets/PagedScrollView.h"
 #include "playthrough/GameFixture.h"
 #include "screens/CollectionScreen.h"
+#include "screens/TextInk.h"
 #include "screens/UICollectionItem.h"
 #include "shell/managers/MCollection.h"
 #include "shell/managers/MData.h"
+#include "support/Pixels.h"
 
 #include <nlohmann/json.hpp>
 
@@ -132,6 +134,18 @@ TEST_F(Collection, ShowsTwoPagesOfNineWithOnlyTheFirstSkinUnlockedAndSelected) {
     EXPECT_EQ(Cell(1)->GetComponent<Engine::Image>()->Alpha(), 0);
     EXPECT_EQ(Price(), "120");
     EXPECT_FALSE(Button("Buy")->Interactable());
+
+    // A locked cell is a plate of ink, sampled beside its mark.
+    const Engine::Rect locked = Cell(1)->GetComponent<Engine::RectTransform>()->WorldBounds();
+    EXPECT_THAT(engine.Capture().At(static_cast<int>(locked.x + locked.width / 5), static_cast<int>(locked.Center().y)),
+                IsRgb(0x1E, 0x24, 0x47));
+    // The coin and the price stand together in the middle of the button.
+    const Engine::Handle<Engine::SceneObject> buy = Shown<CollectionScreen>()->Owner().Find("Content/Buy");
+    const Engine::Rect coin = buy->Find("Coin")->GetComponent<Engine::RectTransform>()->WorldBounds();
+    const Engine::Rect price = InkBounds(engine, *buy->Find("Price")->GetComponent<Engine::Text>());
+    EXPECT_NEAR((coin.Min().x + price.Max().x) / 2,
+                buy->GetComponent<Engine::RectTransform>()->WorldBounds().Center().x, 4);
+    EXPECT_THAT(price.Min().x - coin.Max().x, AllOf(Ge(0), Le(40)));
 }
 
 TEST_F(Collection, PricesFollowThePageListAndStayAtItsLastEntry) {

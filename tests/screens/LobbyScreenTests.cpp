@@ -3,6 +3,7 @@
 #include "screens/LevelToggle.h"
 #include "screens/LobbyScreen.h"
 #include "screens/RateUsScreen.h"
+#include "screens/TextInk.h"
 #include "screens/WinScreen.h"
 #include "shell/managers/MData.h"
 #include "shell/managers/MRateUs.h"
@@ -66,8 +67,14 @@ TEST_F(Lobby, TheWinScreenShowsTheRewardOfTheLevelJustWon) {
         Get<MData>()->Level.SetValue(level);
         Play();
         Win();
-        EXPECT_EQ(Shown<Gui::WinScreen>()->Owner().Find("Reward/Amount")->GetComponent<Engine::Text>()->GetText(),
-                  reward);
+        const Engine::Handle<Engine::SceneObject> group = Shown<Gui::WinScreen>()->Owner().Find("Reward");
+        const Engine::Handle<Engine::Text> amount = group->Find("Amount")->GetComponent<Engine::Text>();
+        EXPECT_EQ(amount->GetText(), reward);
+        // The coin and the amount stand together as one group in the middle of the screen.
+        const Engine::Rect coin = group->Find("Coin")->GetComponent<Engine::RectTransform>()->WorldBounds();
+        const Engine::Rect ink = InkBounds(engine, *amount);
+        EXPECT_NEAR((coin.Min().x + ink.Max().x) / 2, 540, 4) << reward;
+        EXPECT_THAT(ink.Min().x - coin.Max().x, AllOf(Ge(0), Le(40))) << reward << " stands beside its coin";
         Continue();
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "playthrough/GameFixture.h"
+#include "screens/TextInk.h"
 #include "shell/app/AppLoader.h"
 #include "shell/managers/MData.h"
 #include "shell/managers/MRateUs.h"
@@ -45,6 +46,16 @@ TEST_F(Widgets, OnlyAWidgetThatIsOnWhenTheSavedDataComesBindsToIt) {
     off->Owner().SetActive(true);
     engine.Frame();
     EXPECT_EQ(off->GetText(), "777") << "switched on again, it binds at once";
+
+    // However few its digits, the amount stands beside its coin.
+    const Engine::Rect coin =
+        on->Owner().GetTransform().Parent()->Owner().Find("Coin")->GetComponent<Engine::RectTransform>()->WorldBounds();
+    for (const int money : {0, 40, 12345}) {
+        Get<MData>()->Money.SetValue(money);
+        engine.Frame();
+        const Engine::Rect ink = InkBounds(engine, *on);
+        EXPECT_THAT(ink.Min().x - coin.Max().x, testing::AllOf(testing::Ge(0), testing::Le(30))) << money;
+    }
 }
 
 } // namespace
