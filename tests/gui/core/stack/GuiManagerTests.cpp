@@ -250,7 +250,9 @@ TEST_F(Stacking, AStackThatIsDestroyedIsCalledNoMoreByTheKeyAClosingScreenOrAWai
     engine.PressKey(Key::Escape);
     engine.Seconds(0.5);
     EXPECT_EQ(Detail::Coroutine::LiveCount(), routines) << "the wait and the fade have ended";
-    EXPECT_TRUE(lobby->Owner().ActiveSelf()) << "no stack is left to despawn it";
+    EXPECT_FALSE(lobby->Owner().ActiveSelf()) << "with no stack to take it back, its fade's end lets it go";
+    engine.Tap({540, 430});
+    EXPECT_EQ(lobby->taps, 0) << "its play button, faded out, takes no taps";
 }
 
 TEST_F(Stacking, KeepsTheTenNewestNamesAndFindsWhatIsThere) {
