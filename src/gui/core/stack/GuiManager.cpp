@@ -367,6 +367,9 @@ void GuiManager::AnimateAndDespawn(Handle<GuiControllerBase> controller, std::fu
     controller->OnClose = [stack = Handle<GuiManager>(this), controller, completion = std::move(completion)] {
         controller->OnClose = [] {};
         if (!stack) {
+            // Nobody will hand it out again, and left on, faded out, it would still take taps.
+            controller->Dispose();
+            controller->Owner().SetActive(false);
             return;
         }
         stack->Despawn(controller);

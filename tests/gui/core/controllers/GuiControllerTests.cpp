@@ -67,6 +67,11 @@ TEST_F(Animations, AGentleDialogPlaysInRealTimeWhileTheGameIsPaused) {
     EXPECT_THAT(body->GetTransform().LocalScale().x, AllOf(Gt(0.0F), Lt(0.2F)));
     EXPECT_NEAR(SecondsUntil(opened), 0.5, 0.05);
     EXPECT_EQ(body->GetTransform().LocalScale(), Vec3(1));
+
+    rate->Close();
+    engine.Frames(3);
+    EXPECT_EQ(body->GetTransform().LocalScale(), Vec3(0)) << "its short close clip has played";
+    EXPECT_FALSE(rate->Owner().ActiveSelf());
 }
 
 TEST_F(Animations, AGentleDialogDestroyedMidOpenStopsItsPlayer) {
@@ -97,6 +102,10 @@ TEST_F(Animations, APopupPopsItsActiveElementsInOneAfterAnother) {
     EXPECT_GT(scale("D"), 0.3F);
     engine.Seconds(1);
     EXPECT_THAT((std::array{scale("A"), scale("B"), scale("C"), scale("D")}), ElementsAre(1, 1, 1, 1));
+
+    reward->Close();
+    engine.Seconds(0.1);
+    EXPECT_THAT(reward->CanvasGroup()->Alpha(), AllOf(Gt(0.4F), Lt(0.8F))) << "it leaves with a cross-fade";
 }
 
 TEST_F(Animations, WithoutAnimationOpenAndCloseFinishInTheCall) {

@@ -48,6 +48,19 @@ TEST_F(Stacking, AScreenClosesTheOldScreenWhoseDepartureIsAnnouncedAfterItsFade)
     const auto lobby = Stack().Show<Lobby>(DisplayMode::Screen);
     engine.Seconds(0.5);
     changes.clear();
+    // Whether the closed screen was already back in the pool when its departure was announced.
+    std::vector<std::string> order;
+    CompositeDisposable watching;
+    Stack()
+        .TopChanged()
+        .Subscribe([&](const Handle<GuiControllerBase>&) { order.emplace_back("top"); })
+        .AddTo(watching);
+    Stack()
+        .OnGuiStackChanged()
+        .Subscribe([&](const GuiStackChange& change) {
+            order.emplace_back(change.added ? "+" : change.controller->Owner().ActiveSelf() ? "-shown" : "-pooled");
+        })
+        .AddTo(watching);
 
     Stack().Show<Shop>(DisplayMode::Screen);
     EXPECT_THAT(Entries(), ElementsAre("Shop"));
@@ -58,6 +71,7 @@ TEST_F(Stacking, AScreenClosesTheOldScreenWhoseDepartureIsAnnouncedAfterItsFade)
     EXPECT_THAT(changes, ElementsAre("+Shop", "-Lobby"));
     EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Shop"));
     EXPECT_EQ(lobby->GetTransform().Parent()->Owner().Name(), "GuiPool");
+    EXPECT_THAT(order, ElementsAre("top", "+", "top", "-pooled"));
 }
 
 TEST_F(Stacking, AScreenGoesBelowAPersistentEntryWithoutChangingTheTop) {
@@ -73,8 +87,39 @@ TEST_F(Stacking, AScreenGoesBelowAPersistentEntryWithoutChangingTheTop) {
     EXPECT_THAT(changes, ElementsAre("+Lobby"));
 }
 
+TEST_F(Stacking, EachModeLeavesHidesOrClosesTheScreensAndDialogsBelow) {
+    struct Case {
+        DisplayMode mode;
+        /// Bottom first; "~" marks a hidden entry.
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {DisplayMode::Persistent, {"Shop", "Rate", "Reward"}},
+        {DisplayMode::Screen, {"Rate", "Reward"}},
+        {DisplayMode::DialogAddFront, {"Shop", "Rate~", "Reward"}},
+        {DisplayMode::DialogCloseOthers, {"Shop", "Reward"}},
+        {DisplayMode::DialogHideScreen, {"Shop~", "Rate~", "Reward"}},
+        {DisplayMode::Dialog, {"Shop", "Rate", "Reward"}},
+    };
+    for (const auto& [mode, after] : cases) {
+        Stack().Show<Shop>(DisplayMode::Screen);
+        Stack().Show<Rate>(DisplayMode::Dialog);
+        Stack().Show<Reward>(mode);
+        engine.Seconds(1);
+        std::vector<std::string> entries;
+        for (const Handle<GuiControllerBase> controller : Stack().GetAll([](GuiControllerBase&) { return true; })) {
+            entries.push_back(std::string(controller->Type().Name()) + (controller->IsHidden() ? "~" : ""));
+        }
+        EXPECT_THAT(entries, ElementsAreArray(after)) << EnumName(mode);
+        Stack().CloseAll();
+        engine.Seconds(1);
+    }
+}
+
 TEST_F(Stacking, ADialogThatHidesTheScreenShowsItAgainWhenItCloses) {
     const auto shop = Stack().Show<Shop>(DisplayMode::Screen);
+    int opens = 0;
+    shop->OnOpen = [&] { ++opens; };
     const auto settings = Stack().Show<Settings>(DisplayMode::DialogHideScreen);
     EXPECT_TRUE(shop->IsHidden());
     EXPECT_EQ(shop->ThisRectTransform()->AnchoredPosition(), Vec2(5000, 0));
@@ -85,6 +130,7 @@ TEST_F(Stacking, ADialogThatHidesTheScreenShowsItAgainWhenItCloses) {
     engine.Seconds(0.35);
     EXPECT_FALSE(shop->IsHidden());
     EXPECT_EQ(shop->ThisRectTransform()->AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(opens, 1) << "it opens again";
     EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Shop"));
     EXPECT_THAT(changes, ElementsAre("+Shop", "+Settings", "-Settings"));
 }
@@ -100,10 +146,16 @@ TEST_F(Stacking, DialogModesTreatTheDialogsBelowAsTheyShould) {
     EXPECT_TRUE(rate->IsHidden());
     EXPECT_TRUE(settings->IsHidden());
     EXPECT_FALSE(rate->GetComponent<Canvas>()->Enabled());
+    engine.Seconds(1);
+    bool reopened = false;
+    settings->OnOpen = [&] { reopened = true; };
     reward->Close();
-    engine.Seconds(0.5);
+    engine.Seconds(1);
     EXPECT_FALSE(settings->IsHidden()) << "the highest dialog comes back";
+    EXPECT_TRUE(reopened) << "with its open animation";
     EXPECT_TRUE(rate->IsHidden());
+    EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Rate", "Modal", "Settings")) << "the shade goes back under it";
+    EXPECT_EQ(canvas->Find("Modal")->GetComponent<Canvas>()->SortingOrder(), 10 + 4 - 1);
 
     const auto other = Stack().Show<Reward>(DisplayMode::DialogCloseOthers);
     EXPECT_EQ(other->GetComponent<Canvas>()->SortingOrder(), 10 + 2);
@@ -127,6 +179,13 @@ TEST_F(Stacking, TheBackKeyClosesTheTopDialogOnlyAndHonoursPriorities) {
     Stack().DisableBackButtonProcessing(false, 5);
     engine.PressKey(Key::Escape);
     EXPECT_THAT(Entries(), ElementsAre("Lobby"));
+
+    Stack().Show<Settings>(DisplayMode::Dialog);
+    Stack().Show<Rate>(DisplayMode::Dialog);
+    Stack().ShowMessage("Saved");
+    engine.PressKey(Key::Escape);
+    EXPECT_THAT(Entries(), ElementsAre("Lobby", "Settings", "ScreenMessage"))
+        << "past the toast layer, only the top dialog closes";
 }
 
 TEST_F(Stacking, ATapOnTheShadeClosesTheDialogUnderItUnlessItIsModal) {
@@ -146,13 +205,14 @@ TEST_F(Stacking, ATapOnTheShadeClosesTheDialogUnderItUnlessItIsModal) {
 
 TEST_F(Stacking, ClosingAllButSomeAnnouncesEachAndTakesTheShadeUnlessItIsListed) {
     Stack().Show<Lobby>(DisplayMode::Screen);
-    Stack().Show<Settings>(DisplayMode::Dialog);
-    Stack().Show<Rate>(DisplayMode::Dialog);
+    const auto rate = Stack().Show<Rate>(DisplayMode::Dialog);
+    Stack().Show<Settings>(DisplayMode::DialogAddFront);
     changes.clear();
     tops.clear();
 
     Stack().CloseAllExcept<Rate>();
     EXPECT_THAT(Entries(), ElementsAre("Rate"));
+    EXPECT_TRUE(rate->IsHidden()) << "what stays is left as it was";
     EXPECT_THAT(changes, ElementsAre("-Lobby", "-Settings"));
     EXPECT_THAT(tops, ElementsAre("Rate"));
     engine.Seconds(0.5);
@@ -164,6 +224,10 @@ TEST_F(Stacking, ClosingAllButSomeAnnouncesEachAndTakesTheShadeUnlessItIsListed)
     EXPECT_TRUE(canvas->Find("Modal")->ActiveSelf());
     engine.Frame();
     EXPECT_THAT(OnScreen(), ElementsAre("Fade", "Modal")) << "without animation the dialogs left at once";
+
+    Stack().Show<Lobby>(DisplayMode::Screen);
+    Stack().CloseAllExcept<GuiController>();
+    EXPECT_THAT(Entries(), IsEmpty()) << "only the exact type is kept";
 }
 
 TEST_F(Stacking, FindsEntriesByModeAndTellsWhetherDialogsAreOpen) {
@@ -250,7 +314,9 @@ TEST_F(Stacking, AStackThatIsDestroyedIsCalledNoMoreByTheKeyAClosingScreenOrAWai
     engine.PressKey(Key::Escape);
     engine.Seconds(0.5);
     EXPECT_EQ(Detail::Coroutine::LiveCount(), routines) << "the wait and the fade have ended";
-    EXPECT_TRUE(lobby->Owner().ActiveSelf()) << "no stack is left to despawn it";
+    EXPECT_FALSE(lobby->Owner().ActiveSelf()) << "with no stack to take it back, its fade's end lets it go";
+    engine.Tap({540, 430});
+    EXPECT_EQ(lobby->taps, 0) << "its play button, faded out, takes no taps";
 }
 
 TEST_F(Stacking, KeepsTheTenNewestNamesAndFindsWhatIsThere) {
@@ -321,6 +387,18 @@ TEST_F(Stacking, FadesRunInRealTimeAndTheLaterStopsTheEarlier) {
     EXPECT_EQ(fade->Alpha(), 0);
     EXPECT_THAT((std::array{firstDone, secondDone}), ElementsAre(0, 1));
     EXPECT_FALSE(fade->BlocksInput());
+
+    Contract()->DoFadeOut.Execute({1, [&] { ++firstDone; }});
+    Contract()->DoFadeIn.Execute({0.2F, [&] { ++secondDone; }});
+    engine.Seconds(1.5);
+    EXPECT_EQ(fade->Alpha(), 1) << "a fade-in stops a fade-out too";
+    EXPECT_THAT((std::array{firstDone, secondDone}), ElementsAre(0, 2));
+
+    DestroyImmediate(fade);
+    Contract()->DoFadeOut.Execute({0, [&] { ++firstDone; }});
+    engine.Frame();
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("No fade canvas group attached")));
+    EXPECT_EQ(firstDone, 0);
 }
 
 } // namespace
