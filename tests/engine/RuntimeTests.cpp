@@ -40,20 +40,48 @@ TEST(Frame, RunsItsStepsInOrder) {
 }
 
 TEST(Frame, AnOldLevelLeavesBeforeTheNewOneStartsWithinTheSameFrame) {
+    struct Case {
+        Callback swapIn;
+        std::vector<std::string> notes;
+    };
+    const std::array cases{
+        Case{Callback::PhysicsStep,
+             {"Old.PhysicsStep", "New.WhenCreated", "New.WhenEnabled", "Old.WhenDisabled", "Old.WhenDestroyed",
+              "New.FirstFrame", "New.EachFrame", "New.AfterFrame"}},
+        Case{Callback::EachFrame,
+             {"Old.PhysicsStep", "Old.EachFrame", "New.WhenCreated", "New.WhenEnabled", "Old.WhenDisabled",
+              "Old.WhenDestroyed", "New.FirstFrame", "New.AfterFrame"}},
+    };
+    for (const auto& [swapIn, notes] : cases) {
+        Harness engine;
+        const auto old = engine.Add<Probe>("Old");
+        engine.Frame(0);
+        old->On(swapIn, [&] {
+            engine.Add<Probe>("New");
+            Destroy(old->Owner());
+        });
+        Probe::TakeNotes();
+
+        engine.Frame(Time::PhysicsStepLength);
+
+        EXPECT_THAT(Probe::TakeNotes(), ElementsAreArray(notes));
+    }
+}
+
+TEST(Frame, AWaitOrTimerSetDuringAFrameIsDueNoSoonerThanTheNext) {
     Harness engine;
-    const auto old = engine.Add<Probe>("Old");
-    engine.Frame(0);
-    old->On(Callback::EachFrame, [&] {
-        engine.Add<Probe>("New");
-        Destroy(old->Owner());
+    bool first = true;
+    engine.Add<Probe>("A")->On(Callback::EachFrame, [&] {
+        if (std::exchange(first, false)) {
+            NoteAfter(Wait::NextFrame(), "wait");
+            NoteAfter(Streams::Timer(0), "timer");
+        }
     });
-    Probe::TakeNotes();
 
     engine.Frame(0);
-
-    EXPECT_THAT(Probe::TakeNotes(),
-                ElementsAre("Old.EachFrame", "New.WhenCreated", "New.WhenEnabled", "Old.WhenDisabled",
-                            "Old.WhenDestroyed", "New.FirstFrame", "New.AfterFrame"));
+    EXPECT_THAT(Probe::TakeNotes(), Not(Contains(AnyOf("wait", "timer"))));
+    engine.Frame(0);
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("A.EachFrame", "timer", "wait", "A.AfterFrame"));
 }
 
 TEST(Frame, PhysicsStepsFollowGameTimeAndAreCappedAfterAStall) {
@@ -77,15 +105,24 @@ TEST(Frame, PhysicsStepsFollowGameTimeAndAreCappedAfterAStall) {
 
 TEST(Frame, GoesOnAfterAnException) {
     Harness engine;
-    engine.Add<Probe>("A")->On(Callback::EachFrame, [] { throw std::runtime_error("callback"); });
+    CompositeDisposable subscriptions;
+    const auto fail = [](const char* what) { return [what] { throw std::runtime_error(what); }; };
+    engine.Add<Probe>("A")->On(Callback::EachFrame, fail("callback"));
     engine.Add<Probe>("B");
-    const Disposable timer = Streams::Timer(0).Subscribe([] { throw std::runtime_error("timer"); });
+    Streams::EveryPhysicsStep().Subscribe(fail("step stream")).AddTo(subscriptions);
+    Wait::NextPhysicsStep().Subscribe(fail("step ended")).AddTo(subscriptions);
+    Streams::EveryFrame().Subscribe(fail("frame stream")).AddTo(subscriptions);
+    Streams::EveryFrame().Subscribe([] { Probe::Note("frame stream goes on"); }).AddTo(subscriptions);
+    Streams::Timer(0).Subscribe(fail("timer")).AddTo(subscriptions);
+    Wait::EndOfFrame().Subscribe(fail("end of frame")).AddTo(subscriptions);
 
-    engine.Frame();
+    engine.Frame(Time::PhysicsStepLength);
 
-    EXPECT_THAT(Probe::TakeNotes(), IsSupersetOf({"B.EachFrame", "A.AfterFrame"}));
+    EXPECT_THAT(Probe::TakeNotes(), IsSupersetOf({"B.EachFrame", "frame stream goes on", "A.AfterFrame"}));
     EXPECT_THAT(engine.TakeErrors(),
-                ElementsAre("Unhandled error: callback in Testing.Probe on 'A'", "Unhandled error: timer"));
+                ElementsAre("Unhandled error: step stream", "Unhandled error: step ended",
+                            "Unhandled error: callback in Testing.Probe on 'A'", "Unhandled error: frame stream",
+                            "Unhandled error: timer", "Unhandled error: end of frame"));
 }
 
 TEST(Runtime, SleepsToHoldTheTargetFrameRate) {

@@ -62,6 +62,14 @@ Routine Steps(std::function<void()> action) {
     action();
     Probe::Note("routine goes on");
     co_await Wait::NextFrame();
+    Probe::Note("routine finished");
+}
+
+Routine FailAsRoutine(bool atOnce) {
+    if (!atOnce) {
+        co_await Wait::NextFrame();
+    }
+    throw std::runtime_error("failed");
 }
 
 TEST(Task, RunsOnWhileItsComponentIsDisabled) {
@@ -102,6 +110,7 @@ TEST(Task, ThatDestroysItsOwnObjectGoesAtItsNextSuspension) {
 
 TEST(Task, AnExceptionReachesTheAwaiterOrElseTheLog) {
     Harness engine;
+    const auto worker = engine.Add<Worker>();
     for (const bool atOnce : {true, false}) {
         NoteResult(Fail(atOnce));
         engine.Frame();
@@ -111,6 +120,10 @@ TEST(Task, AnExceptionReachesTheAwaiterOrElseTheLog) {
         Fail(atOnce);
         engine.Frame();
         EXPECT_THAT(engine.TakeErrors(), ElementsAre("Unhandled error: failed"));
+
+        worker->StartRoutine(FailAsRoutine(atOnce));
+        engine.Frame();
+        EXPECT_THAT(engine.TakeErrors(), ElementsAre(StartsWith("Unhandled error: failed in Test.Worker")));
     }
 }
 
@@ -140,7 +153,7 @@ TEST(Routine, RunsOnlyOnceStarted) {
     engine.Frames(2);
 
     EXPECT_FALSE(running.IsRunning());
-    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("routine goes on", "routine unwound"));
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("routine goes on", "routine finished", "routine unwound"));
 }
 
 TEST(Routine, CanEndItsOwnBehaviourInEveryWay) {

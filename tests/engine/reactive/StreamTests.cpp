@@ -69,6 +69,23 @@ TEST_F(Stream, ASubscriptionLeavesBothItsCompositesHoweverItEnds) {
 
     second.Clear();
     EXPECT_EQ(subscriptions.Count(), 0U);
+
+    // One for every shot, for as long as the game runs: the sets let go of those that have ended.
+    struct Shot final : Subscription {
+        void Release() override {}
+    };
+    std::vector<std::weak_ptr<Shot>> shots;
+    for (int i = 0; i < 1000; ++i) {
+        const auto shot = std::make_shared<Shot>();
+        shots.push_back(shot);
+        const Disposable held = Disposable(shot).AddTo(subscriptions).AddTo(second);
+        if (i % 2 == 0) {
+            held.Dispose();
+        } else {
+            shot->End();
+        }
+    }
+    EXPECT_GT(std::ranges::count_if(shots, &std::weak_ptr<Shot>::expired), 990);
 }
 
 TEST_F(Stream, FirstDeliversOnceEvenWhenItsSubscriberEmitsAgain) {

@@ -1,5 +1,6 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/OverlayList.h"
+#include "engine/render/materials/Material.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/canvas/CanvasPainter.h"
 #include "engine/ui/graphics/Text.h"
@@ -10,6 +11,10 @@ using namespace Testing;
 using namespace testing;
 
 namespace {
+
+/// Adds its colour to what lies under it.
+constexpr std::string_view AdditiveMaterial = R"({"type": "Material", "shader": "shaders/Image.json",
+    "inputs": {"floats": {"_SrcBlend": 1, "_DstBlend": 1}}})";
 
 constexpr std::string_view Backdrop =
     R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#000000"}}},)";
@@ -122,12 +127,15 @@ TEST_F(UiDrawing, SpendsNoTrianglesOnWhatCannotBeSeen) {
 TEST_F(UiDrawing, OnlyAnOpaquePlainRectangleOverTheWholeScreenCoversWhatWasDrawnBefore) {
     engine.WriteContent("White.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
         <rect width="10" height="10" fill="#FFFFFF"/></svg>)");
+    engine.WriteContent("Additive.json", AdditiveMaterial);
     struct Case {
         std::string_view cover;
         bool covers;
         /// Two triangles a rectangle: a cover drops what lies under it, and so does an opaque rectangle that only
         /// hides the square.
         std::size_t indices;
+        /// Of the default image material, which the image shader multiplies in.
+        Color material = Colors::White;
     };
     const std::array cases{
         Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"}}})", true, 6},
@@ -150,22 +158,35 @@ TEST_F(UiDrawing, OnlyAnOpaquePlainRectangleOverTheWholeScreenCoversWhatWasDrawn
         Case{R"({"components": {"RectTransform": {"size": 100}, "RectMask": {}}, "children": [
             {"components": {"RectTransform": {"size": 400}, "Image": {"color": "#FF0000"}}}]})",
              false, 12},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"}}})", true, 6,
+             Color(0.5F, 1, 1, 1)},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"}}})", false, 18,
+             Color(1, 1, 1, 0.5F)},
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#FF0000"}}})", false, 18,
+             Color(1, 1, 1, 0.99F)},
+        // Its own material blends additively, whatever its colour.
+        Case{R"({"components": {"RectTransform": {"anchor": "Stretch"},
+            "Image": {"color": "#FF0000", "material": "Additive.json"}}})",
+             false, 18},
     };
-    for (const auto& [cover, covers, indices] : cases) {
+    for (const auto& [cover, covers, indices, material] : cases) {
         SCOPED_TRACE(cover);
+        Material::DefaultImage()->SetColor(material);
         const auto canvas = SpawnCanvas(engine, fmt::format(R"(
             {{"components": {{"RectTransform": {{"size": 20}}, "Image": {{"color": "#0000FF"}}}}}}, {},
             {{"components": {{"RectTransform": {{"size": 10}}, "Image": {{"color": "#00FF00"}}}}}})",
                                                             cover));
         OverlayList overlay;
         CanvasPainter().Paint(overlay);
-        EXPECT_EQ(overlay.Backdrop(), covers ? std::optional(Color(1, 0, 0)) : std::nullopt);
+        const Color red = Color(1, 0, 0) * material;
+        EXPECT_EQ(overlay.Backdrop(), covers ? std::optional(red) : std::nullopt);
         EXPECT_EQ(overlay.Triangles().indices.size(), indices);
         if (covers) {
             EXPECT_THAT(engine.Capture().At(100, 100), IsRgb(0, 255, 0));
-            EXPECT_THAT(engine.Capture().At(10, 10), IsRgb(255, 0, 0));
+            EXPECT_THAT(engine.Capture().At(10, 10), IsRgb(static_cast<int>(std::lround(red.r * 255)), 0, 0));
         }
         DestroyImmediate(canvas);
+        Material::DefaultImage()->SetColor(Colors::White);
     }
 }
 
@@ -176,6 +197,7 @@ TEST_F(UiDrawing, LeavesOutWhatLiesWhollyUnderAnOpaquePartOfALaterGraphic) {
     engine.WriteContent("Ring.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"
         data-border="10 10 10 10"><rect x="2" y="2" width="26" height="26" fill="none" stroke="#FFFFFF"
         stroke-width="4"/></svg>)");
+    engine.WriteContent("Additive.json", AdditiveMaterial);
     constexpr std::string_view Square =
         R"({"components": {"RectTransform": {"size": 20}, "Image": {"color": "#0000FF"}}})";
     constexpr std::string_view InTheCorner =
@@ -188,6 +210,8 @@ TEST_F(UiDrawing, LeavesOutWhatLiesWhollyUnderAnOpaquePartOfALaterGraphic) {
         std::string_view under;
         std::string_view over;
         bool hidden;
+        /// Of the default image material, which the image shader multiplies in.
+        Color material = Colors::White;
     };
     const std::array cases{
         Case{Square, Plain, true},
@@ -215,15 +239,30 @@ TEST_F(UiDrawing, LeavesOutWhatLiesWhollyUnderAnOpaquePartOfALaterGraphic) {
              R"({"components": {"RectTransform": {"size": 10}, "RectMask": {}}, "children": [)"
              R"({"components": {"RectTransform": {"size": 120}, "Image": {"color": "#FF0000"}}}]})",
              false},
+        Case{Square, Plain, false, Color(1, 1, 1, 0.5F)},
+        Case{Square, Panel, false, Color(1, 1, 1, 0.99F)},
+        // Its own material blends additively, whatever its colour.
+        Case{Square,
+             R"({"components": {"RectTransform": {"size": 120}, "Image": {"color": "#FF0000",
+                "material": "Additive.json"}}})",
+             false},
     };
-    for (const auto& [under, over, hidden] : cases) {
+    for (const auto& [under, over, hidden, material] : cases) {
         SCOPED_TRACE(std::string(under) + " under " + std::string(over));
+        Material::DefaultImage()->SetColor(material);
         const auto canvas = SpawnOnBlack(fmt::format("{}, {}", under, over));
         OverlayList overlay;
         CanvasPainter().Paint(overlay);
         EXPECT_EQ(std::ranges::count(overlay.Triangles().vertices, Color32(0, 0, 255), &Vertex::color), hidden ? 0 : 6);
         DestroyImmediate(canvas);
+        Material::DefaultImage()->SetColor(Colors::White);
     }
+
+    // The engine's own painter, from one frame to the next, sees the material turn translucent.
+    SpawnOnBlack(fmt::format("{}, {}", Square, Plain));
+    EXPECT_THAT(engine.Capture().At(100, 100), IsRgb(255, 0, 0));
+    Material::DefaultImage()->SetColor(Color(1, 1, 1, 0.5F));
+    EXPECT_GT(engine.Capture().At(100, 100).b, 32);
 }
 
 } // namespace

@@ -52,14 +52,24 @@ std::optional<Rect> AsRectangle(std::span<const Vertex> vertices) {
                     Vec2(vertices[4].position)});
 }
 
+/// What the default image material multiplies the vertices' colours by, when it keeps opaque what they paint opaque;
+/// none for a translucent one and for any other material, whose blending is not known here.
+std::optional<Color> OpaqueTint(Handle<Material> material) {
+    if (material != Material::DefaultImage() || material->GetColor().a < 1) {
+        return std::nullopt;
+    }
+    return material->GetColor();
+}
+
 /// The colour of an opaque plain rectangle that fills the whole screen, clipped or not; none for anything else.
-std::optional<Color> CoveringColor(std::span<const Vertex> vertices, bool plain, const Rect& clip, const Rect& screen) {
+std::optional<Color> CoveringColor(std::span<const Vertex> vertices, std::optional<Color> plainTint, const Rect& clip,
+                                   const Rect& screen) {
     const std::optional<Rect> rectangle = AsRectangle(vertices);
     const Color32 color = vertices.front().color;
     const bool opaque = std::ranges::all_of(
         vertices, [&](const Vertex& vertex) { return vertex.color == color && vertex.color.a == Color32().a; });
-    if (plain && opaque && rectangle && rectangle->Encloses(screen) && clip.Encloses(screen)) {
-        return color.ToColor();
+    if (plainTint && opaque && rectangle && rectangle->Encloses(screen) && clip.Encloses(screen)) {
+        return color.ToColor() * *plainTint;
     }
     return std::nullopt;
 }
@@ -116,8 +126,8 @@ void CanvasPainter::Take(const StackedGraphic& stacked) {
     if (std::ranges::any_of(_hiding, [&](const Rect& area) { return area.Encloses(drawn); })) {
         return;
     }
-    const bool plain = !texture && graphic->GetMaterial() == Material::DefaultImage();
-    if (const std::optional<Color> color = CoveringColor(vertices, plain, clip, screen)) {
+    const std::optional<Color> tint = OpaqueTint(graphic->GetMaterial());
+    if (const std::optional<Color> color = CoveringColor(vertices, texture ? std::nullopt : tint, clip, screen)) {
         _backdrop = color;
         return;
     }
@@ -127,8 +137,7 @@ void CanvasPainter::Take(const StackedGraphic& stacked) {
     // What it paints opaque in the default way hides what lies wholly under it.
     const bool opaque =
         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == Color32().a; });
-    if (const std::optional<Rect> area = graphic->OpaqueArea();
-        area && opaque && graphic->GetMaterial() == Material::DefaultImage()) {
+    if (const std::optional<Rect> area = graphic->OpaqueArea(); area && opaque && tint) {
         const auto corner = [&](Vec2 at) { return Vec2(toScreen * Vec4(at, 0, 1)); };
         if (const std::optional<Rect> onScreen = Upright({corner(area->Min()), corner({area->Max().x, area->y}),
                                                           corner(area->Max()), corner({area->x, area->Max().y})})) {
