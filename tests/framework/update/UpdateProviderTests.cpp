@@ -69,6 +69,18 @@ TEST_F(Relay, RelaysEachCallOnceToEachSubscriberUntilItIsDestroyed) {
     EXPECT_EQ(other->updates, 1);
     EXPECT_EQ(UpdateProvider::Instance()->OnUpdate.Count(), 1U);
     EXPECT_TRUE(UpdateProvider::Instance()->OnLateUpdate.Empty());
+
+    // One whose object was never active leaves as well, though it was never created.
+    const Handle<SceneObject> asleep = SceneObject::Create("Asleep");
+    asleep->SetActive(false);
+    const auto dreamer = asleep->AddComponent<Ticker>();
+    dreamer->SubscribeUpdate();
+    dreamer->SubscribeFixedUpdate();
+    dreamer->SubscribeLateUpdate();
+    DestroyImmediate(asleep);
+    EXPECT_EQ(UpdateProvider::Instance()->OnUpdate.Count(), 1U);
+    EXPECT_TRUE(UpdateProvider::Instance()->OnFixedUpdate.Empty());
+    EXPECT_TRUE(UpdateProvider::Instance()->OnLateUpdate.Empty());
 }
 
 TEST_F(Relay, SubscribersThatComeOrGoDuringACallCountFromTheNextFrame) {
