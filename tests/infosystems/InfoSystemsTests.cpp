@@ -102,6 +102,27 @@ class Gardener : public BaseSystem<Pear>, public ISystemWithFixedUpdate {
 };
 ENGINE_DESCRIBE(Gardener, SystemImplementation::BaseSystemCore<>, "Test.Gardener") {}
 
+/// Notes the registrations and removals at each of its five positions.
+class Crate : public BaseSystem<Pear, Apple, Pear, Apple, Pear> {
+    ENGINE_TYPE(Crate);
+
+    static void Note(std::size_t position, char sign, const SceneObject& info) {
+        Probe::Note(fmt::format("{}{}{}", position, sign, info.Name()));
+    }
+
+    void OnInfo0Registered(Pear& pear) override { Note(0, '+', pear.Owner()); }
+    void OnInfo1Registered(Apple& apple) override { Note(1, '+', apple.Owner()); }
+    void OnInfo2Registered(Pear& pear) override { Note(2, '+', pear.Owner()); }
+    void OnInfo3Registered(Apple& apple) override { Note(3, '+', apple.Owner()); }
+    void OnInfo4Registered(Pear& pear) override { Note(4, '+', pear.Owner()); }
+    void OnInfo0Removed(Pear& pear) override { Note(0, '-', pear.Owner()); }
+    void OnInfo1Removed(Apple& apple) override { Note(1, '-', apple.Owner()); }
+    void OnInfo2Removed(Pear& pear) override { Note(2, '-', pear.Owner()); }
+    void OnInfo3Removed(Apple& apple) override { Note(3, '-', apple.Owner()); }
+    void OnInfo4Removed(Pear& pear) override { Note(4, '-', pear.Owner()); }
+};
+ENGINE_DESCRIBE(Crate, SystemImplementation::BaseSystemCore<>, "Test.Crate") {}
+
 struct InfoSystems : Test {
     InfoSystems() { Orchard::enablingSeconds = 0; }
 
@@ -169,6 +190,20 @@ TEST_F(InfoSystems, EachPositionOfAnInfoTypeIsAnnouncedInOrder) {
     EXPECT_THAT(Probe::TakeNotes(), AllOf(Contains("fixed"), Contains("update A 1/2/true"), Contains("late")));
 }
 
+TEST_F(InfoSystems, AFiveTypeSystemHearsOfEveryPositionInOrder) {
+    engine.Add<Pear>("P");
+    engine.Add<Apple>("A");
+    engine.Add<Crate>();
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("0+P", "1+A", "2+P", "3+A", "4+P"));
+
+    const auto q = engine.Add<Pear>("Q");
+    q->SetEnabled(false);
+    const auto b = engine.Add<Apple>("B");
+    b->SetEnabled(false);
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("0+Q", "2+Q", "4+Q", "0-Q", "2-Q", "4-Q", "1+B", "3+B", "1-B", "3-B"));
+    engine.TakeErrors();
+}
+
 TEST_F(InfoSystems, AListStaysSoundWhenAnInfoLeavesDuringTheWalk) {
     engine.Add<Orchard>();
     engine.Add<Apple>("Worm");
@@ -205,6 +240,16 @@ TEST_F(InfoSystems, RegistrationsWaitForTheEnablingStepAndRemovalsBeforeItAreLos
     EXPECT_THAT(Probe::TakeNotes(), IsEmpty());
     engine.Seconds(0.15);
     EXPECT_THAT(Announcements(), IsSupersetOf({"0+Early", "0+Unheard", "2+Early", "2+Unheard"}));
+
+    // A registration that waits for the enabling step belongs to the info: it comes even if the system has been
+    // disabled in the meantime.
+    orchard->SetEnabled(false);
+    orchard->SetEnabled(true);
+    engine.Seconds(1);
+    engine.Add<Apple>("Waiting");
+    orchard->SetEnabled(false);
+    engine.Seconds(2.1);
+    EXPECT_THAT(Announcements(), IsSupersetOf({"0+Waiting", "2+Waiting"}));
 }
 
 TEST_F(InfoSystems, SystemsGetOnlyTheCallsThatTheirMarkersAskFor) {

@@ -1,6 +1,7 @@
 #include "framework/update/UpdatableBehaviour.h"
 
 #include "engine/content/Describe.h"
+#include "engine/reactive/Disposable.h"
 #include "framework/update/UpdateProvider.h"
 
 namespace Tarnwick::Common {
@@ -23,14 +24,17 @@ Delegate<> UpdatableBehaviour::LateUpdateCallback() {
 
 void UpdatableBehaviour::SubscribeUpdate() {
     UpdateProvider::Instance()->SubscribeUpdate(UpdateCallback());
+    LeaveWithThisObject();
 }
 
 void UpdatableBehaviour::SubscribeFixedUpdate() {
     UpdateProvider::Instance()->SubscribeFixedUpdate(FixedUpdateCallback());
+    LeaveWithThisObject();
 }
 
 void UpdatableBehaviour::SubscribeLateUpdate() {
     UpdateProvider::Instance()->SubscribeLateUpdate(LateUpdateCallback());
+    LeaveWithThisObject();
 }
 
 void UpdatableBehaviour::UnsubscribeUpdate() {
@@ -51,10 +55,16 @@ void UpdatableBehaviour::UnsubscribeLateUpdate() {
     }
 }
 
-void UpdatableBehaviour::WhenDestroyed() {
-    UnsubscribeUpdate();
-    UnsubscribeFixedUpdate();
-    UnsubscribeLateUpdate();
+// Not in `WhenDestroyed`, which a component on an object that was never active does not get.
+void UpdatableBehaviour::LeaveWithThisObject() {
+    if (std::exchange(_leavesWithThisObject, true)) {
+        return;
+    }
+    Disposable::Create([this] {
+        UnsubscribeUpdate();
+        UnsubscribeFixedUpdate();
+        UnsubscribeLateUpdate();
+    }).AddTo(*this);
 }
 
 } // namespace Tarnwick::Common

@@ -8,8 +8,8 @@ namespace Tarnwick::Common {
 template <class... Args>
 class Delegate;
 
-/// Receives the relay's calls through its hooks once it subscribes to them, until it unsubscribes or is destroyed.
-/// Disabling it does not unsubscribe it.
+/// Receives the relay's calls through its hooks once it subscribes to them, until it unsubscribes or is destroyed,
+/// also on an object that was never active. Disabling it does not unsubscribe it.
 class UpdatableBehaviour : public Behaviour {
     ENGINE_TYPE(UpdatableBehaviour);
 
@@ -32,14 +32,17 @@ protected:
     virtual void OnProviderFixedUpdate() = 0;
     virtual void OnProviderLateUpdate() = 0;
 
-    void WhenDestroyed() override;
-
 private:
+    /// Unsubscribes all three when this object is destroyed, whether or not it was ever created.
+    void LeaveWithThisObject();
+
     // This object's hooks, as the relay holds them.
 
     Delegate<float> UpdateCallback();
     Delegate<> FixedUpdateCallback();
     Delegate<> LateUpdateCallback();
+
+    bool _leavesWithThisObject = false;
 };
 
 } // namespace Tarnwick::Common

@@ -56,6 +56,10 @@ TEST(RandomPicks, ReachEveryCandidateAsOftenAsTheyShould) {
 
     EXPECT_THAT(Tally([&] { return WeightExtension::GetRandomWeight(tickets)->weight; }),
                 ElementsAre(About(1, 200), About(4, 800)));
+    // Every unit of weight counts, the last one too.
+    const Ticket first(1), second(1);
+    const std::vector evens{&never, &first, &never, &second};
+    EXPECT_THAT(Tally([&] { return WeightExtension::GetRandomWeight(evens) == &first ? 0 : 2; }), halves);
     EXPECT_THAT(Tally([] { return EnumExtension::RandomFromWithExclude(Side::Middle); }), halves);
     EXPECT_THAT(Tally([] { return IListExtension::RandomElement<int>({0, 2}); }), halves);
     EXPECT_THAT(Tally([] { return *ILinkedListExtension::RandomElement<int>({0, 2}); }), halves);

@@ -1,5 +1,6 @@
 #include "engine/async/Wait.h"
 #include "engine/content/Content.h"
+#include "engine/core/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/extensions/scene/BehaviourTimerExtensions.h"
 #include "framework/extensions/scene/SceneObjectExtensions.h"
@@ -86,6 +87,31 @@ TEST(BehaviourTimers, FollowTheirClockAndRepeatUntilStopped) {
     engine.Seconds(3);
     EXPECT_THAT((std::array{game, real}), ElementsAre(1, 2));
     EXPECT_FALSE(repeating);
+}
+
+TEST(BehaviourTimers, EndWithTheirBehavioursDisablingOrDestruction) {
+    using namespace BehaviourTimerExtensions;
+    Harness engine;
+    const auto host = engine.Add<Probe>();
+    int beforeDisabling = 0, afterDisabling = 0, onInactive = 0;
+    StartBehaviourTimer(host, 0.1F, true, [&] { ++beforeDisabling; });
+    host->SetEnabled(false);
+    // Started on the disabled behaviour, it runs until something else ends it.
+    StartBehaviourTimer(host, 0.1F, true, [&] { ++afterDisabling; });
+    engine.Seconds(1);
+    EXPECT_EQ(beforeDisabling, 0);
+    EXPECT_GT(afterDisabling, 5);
+
+    const int beforeDestruction = afterDisabling;
+    DestroyImmediate(host->Owner());
+    engine.Seconds(1);
+    EXPECT_EQ(afterDisabling, beforeDestruction);
+
+    const auto asleep = engine.Add<Probe>();
+    asleep->Owner().SetActive(false);
+    EXPECT_FALSE(StartBehaviourTimer(asleep, 0, true, true, [&] { ++onInactive; }));
+    EXPECT_EQ(onInactive, 0);
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("cannot start a routine")));
 }
 
 Routine Endless() {

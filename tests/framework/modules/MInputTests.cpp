@@ -19,12 +19,13 @@ namespace {
 struct TouchScreen {
     explicit TouchScreen(glm::ivec2 size, std::string_view settings = "")
         : engine({.registerTypes = Tarnwick::Common::RegisterTypes, .screenSize = size}) {
-        engine.Spawn(fmt::format(R"({{"name": "Canvas",
+        canvas = engine.Spawn(fmt::format(R"({{"name": "Canvas",
             "components": {{"RectTransform": {{}}, "Canvas": {{}}, "UiRaycaster": {{}},
                 "MInput": {{"_inputImage": "Surface"{}{}}}}},
             "children": [{{"name": "Surface",
-                "components": {{"RectTransform": {{"anchor": "Stretch"}}, "Image": {{"color": "#00000000"}}}}}}]}})",
-                                 settings.empty() ? "" : ", ", settings));
+                "components": {{"RectTransform": {{"anchor": "Stretch"}}, "Image": {{"color": "#00000000"}}}}}},
+                {{"name": "Preset", "components": {{"RectTransform": {{"position": [-300, 100]}}}}}}]}})",
+                                          settings.empty() ? "" : ", ", settings));
         input = All().Resolve<CInput>();
     }
 
@@ -71,6 +72,7 @@ struct TouchScreen {
     std::vector<std::string> TakeRaised() { return std::exchange(raised, {}); }
 
     Harness engine;
+    Handle<SceneObject> canvas;
     std::shared_ptr<CInput> input;
     Vec2 pointer{0};
     std::vector<std::string> raised;
@@ -94,6 +96,12 @@ TEST(MInput, AGestureRaisesItsCommandsInTheOrderOfTheGroups) {
     EXPECT_THAT(screen.TakeRaised(),
                 ElementsAre("drag begin 130", "drag 130", "drag 150", "drag end 150", "held 0.050"));
     EXPECT_FALSE(screen.input->IsPressed.Value());
+
+    Scene::Current().FindComponent<MInput>()->SetEnabled(false);
+    screen.Press({100, 700});
+    screen.Glide({30, 0});
+    screen.engine.Release();
+    EXPECT_THAT(screen.TakeRaised(), IsEmpty()) << "disabled";
 }
 
 TEST(MInput, ATapTakesItsSideFromTheIntegerHalfOfTheWidth) {
@@ -182,6 +190,34 @@ TEST(MInput, TheStaticJoystickDeflectsFromWhereThePressWasAndKeepsItsLastValue) 
     EXPECT_FALSE(input.StaticJoystickInputActive.Value());
     EXPECT_EQ(input.CurrentStaticJoystickInput.Value(), Vec2(1, 0));
     EXPECT_EQ(input.CurrentDynamicJoystickInput.Value(), Vec2(0));
+}
+
+TEST(MInput, APresetAnchorHoldsTheStaticJoystickFromPressToRelease) {
+    TouchScreen screen(Landscape, R"("_usePresetAnchorPosition": true, "_presetAnchor": "Preset")");
+    const CInput& input = *screen.input;
+    const Vec2 anchor(screen.canvas->Find("Preset")->GetTransform().Position());
+    EXPECT_EQ(input.StaticJoystickInputStartPoint.Value(), anchor);
+
+    // A press that never moves far enough to drag.
+    screen.Press(anchor + Vec2(80, 0));
+    EXPECT_TRUE(input.StaticJoystickInputActive.Value());
+    EXPECT_THAT(input.CurrentStaticJoystickInput.Value(), Near(Vec2(0.5F, 0)));
+    screen.engine.Release();
+    EXPECT_FALSE(input.StaticJoystickInputActive.Value());
+    EXPECT_EQ(input.StaticJoystickInputStartPoint.Value(), anchor);
+}
+
+TEST(MInput, JoysticksKeepToTheirActiveAxes) {
+    const Vec2 diagonal = glm::normalize(Vec2(1)) * ((glm::length(Vec2(80)) - 10) / 140);
+    const std::pair<const char*, Vec2> cases[] = {{"OnlyX", {0.5F, 0}}, {"OnlyY", {0, 0.5F}}, {"BothXY", diagonal}};
+    for (const auto& [axes, deflection] : cases) {
+        TouchScreen screen(Landscape,
+                           fmt::format(R"("_sJoysticActiveAxes": "{0}", "_dJoysticActiveAxes": "{0}")", axes));
+        screen.Press(Anchor);
+        screen.Glide({80, 80});
+        EXPECT_THAT(screen.input->CurrentStaticJoystickInput.Value(), Near(deflection)) << axes;
+        EXPECT_THAT(screen.input->CurrentDynamicJoystickInput.Value(), Near(deflection)) << axes;
+    }
 }
 
 TEST(MInput, TheDynamicAnchorJumpsHalfItsLeashBehindTheFinger) {

@@ -16,7 +16,7 @@ using namespace testing;
 
 namespace {
 
-/// Counts the relay's calls; subscribing twice must not double them.
+/// Counts the relay's calls; subscribing twice must not double them. Its next update does what `onUpdate` asks.
 class Ticker : public UpdatableBehaviour {
     ENGINE_TYPE(Ticker);
 
@@ -25,11 +25,15 @@ public:
     int fixedUpdates = 0;
     int lateUpdates = 0;
     float lastDelta = 0;
+    std::function<void()> onUpdate;
 
 private:
     void OnProviderUpdate(float dt) override {
         ++updates;
         lastDelta = dt;
+        if (onUpdate) {
+            std::exchange(onUpdate, {})();
+        }
     }
     void OnProviderFixedUpdate() override { ++fixedUpdates; }
     void OnProviderLateUpdate() override { ++lateUpdates; }
@@ -65,6 +69,37 @@ TEST_F(Relay, RelaysEachCallOnceToEachSubscriberUntilItIsDestroyed) {
     EXPECT_EQ(other->updates, 1);
     EXPECT_EQ(UpdateProvider::Instance()->OnUpdate.Count(), 1U);
     EXPECT_TRUE(UpdateProvider::Instance()->OnLateUpdate.Empty());
+
+    // One whose object was never active leaves as well, though it was never created.
+    const Handle<SceneObject> asleep = SceneObject::Create("Asleep");
+    asleep->SetActive(false);
+    const auto dreamer = asleep->AddComponent<Ticker>();
+    dreamer->SubscribeUpdate();
+    dreamer->SubscribeFixedUpdate();
+    dreamer->SubscribeLateUpdate();
+    DestroyImmediate(asleep);
+    EXPECT_EQ(UpdateProvider::Instance()->OnUpdate.Count(), 1U);
+    EXPECT_TRUE(UpdateProvider::Instance()->OnFixedUpdate.Empty());
+    EXPECT_TRUE(UpdateProvider::Instance()->OnLateUpdate.Empty());
+}
+
+TEST_F(Relay, SubscribersThatComeOrGoDuringACallCountFromTheNextFrame) {
+    const auto first = engine.Add<Ticker>();
+    const auto leaving = engine.Add<Ticker>();
+    const auto joining = engine.Add<Ticker>();
+    first->SubscribeUpdate();
+    leaving->SubscribeUpdate();
+    first->onUpdate = [&] {
+        leaving->UnsubscribeUpdate();
+        joining->SubscribeUpdate();
+    };
+
+    engine.Frame();
+    EXPECT_EQ(leaving->updates, 1);
+    EXPECT_EQ(joining->updates, 0);
+    engine.Frame();
+    EXPECT_EQ(leaving->updates, 1);
+    EXPECT_EQ(joining->updates, 1);
 }
 
 TEST_F(Relay, APlacedRelayIsAdoptedAndKeptAcrossScenes) {

@@ -14,15 +14,21 @@ using namespace testing;
 
 namespace {
 
-/// Notes what each delivery reads with `Next`.
+/// Notes what each delivery reads with `Next`, and does once what `onHear` asks.
 class Radio : public Behaviour {
     ENGINE_TYPE(Radio);
 
 public:
-    void Hear(EventParams args) { heard.push_back(args.Next<std::string>()); }
+    void Hear(EventParams args) {
+        heard.push_back(args.Next<std::string>());
+        if (onHear) {
+            std::exchange(onHear, {})();
+        }
+    }
     void Fail(EventParams) { throw std::runtime_error("static"); }
 
     std::vector<std::string> heard;
+    std::function<void()> onHear;
 };
 ENGINE_DESCRIBE(Radio, Behaviour, "Test.Radio") {}
 
@@ -75,6 +81,39 @@ TEST_F(Bus, AnObjectHasATableOnlyWhileSomeoneListensToIt) {
     bus.Invoke(Handle<Component>(), 7, true, greeting);
     EXPECT_THAT(radio->heard, ElementsAre("hello"));
     EXPECT_THAT(engine.TakeErrors(), IsEmpty());
+}
+
+TEST_F(Bus, ListenersThatComeOrGoDuringADeliveryCountFromTheNextOne) {
+    const auto other = engine.Add<Radio>("Other");
+    const auto late = engine.Add<Radio>("Late");
+    radio->onHear = [&] {
+        bus.RemoveListener(5, Hear(other));
+        bus.AddListener(5, Hear(late));
+        // Enough codes to make the table grow under the delivery.
+        for (int code = 100; code < 140; ++code) {
+            bus.AddListener(code, Hear(late));
+        }
+    };
+    bus.AddListener(5, Hear(radio));
+    bus.AddListener(5, Hear(other));
+    bus.Invoke(5, greeting);
+    EXPECT_THAT(other->heard, ElementsAre("hello"));
+    EXPECT_THAT(late->heard, IsEmpty());
+    bus.Invoke(5, greeting);
+    EXPECT_THAT(other->heard, ElementsAre("hello"));
+    EXPECT_THAT(late->heard, ElementsAre("hello"));
+
+    // The object's last listeners leave during its delivery, and its table goes with them.
+    const Handle<SceneObject> target = other->Owner();
+    other->onHear = [&] {
+        bus.RemoveListener(target, 7, Hear(other));
+        bus.RemoveListener(target, 7, Hear(late));
+    };
+    bus.AddListener(target, 7, Hear(other));
+    bus.AddListener(target, 7, Hear(late));
+    bus.Invoke(target, 7, true, greeting);
+    EXPECT_THAT(late->heard, ElementsAre("hello", "hello"));
+    EXPECT_FALSE(bus.ListenersOf(target));
 }
 
 TEST_F(Bus, AFailingListenerEndsTheDelivery) {

@@ -61,6 +61,9 @@ struct Queue : Test {
 
     std::vector<std::string> Journal() { return std::exchange(journal, {}); }
 
+    /// Heard by a task before the queue hears it.
+    void ClearQueue(Job&) { queue->Clear(); }
+
     std::vector<std::string> journal;
     Listener listener{journal};
     std::optional<TaskQueue<Job>> queue;
@@ -146,6 +149,18 @@ TEST_F(Queue, ForgottenTasksReportToNobody) {
     running.front()->Finish();
     EXPECT_THAT(Journal(), IsEmpty());
     EXPECT_THROW(Make(1, TaskQueueMode::RunAll).Add(nullptr), std::invalid_argument);
+
+    // Cleared while a task's report is on its way, the queue does not take that report for its last one.
+    auto& cleared = Make(1, TaskQueueMode::RunAll);
+    const auto e = New("E");
+    e->Complete.Add({*this, &Queue::ClearQueue, "ClearQueue"});
+    cleared.Add(e);
+    cleared.Add(New("F"));
+    cleared.Start();
+    e->Finish();
+    EXPECT_THAT(Journal(), ElementsAre("start E", "stop E"));
+    EXPECT_TRUE(cleared.IsRunning());
+    EXPECT_EQ(cleared.TaskCount(), 0);
 }
 
 } // namespace
