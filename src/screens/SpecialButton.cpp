@@ -64,7 +64,8 @@ void SpecialButton::OnPointerDown(const PointerEvent& event) {
     if (HandlesLongPress) {
         held = false;
         _longPressTimer.Dispose();
-        _longPressTimer = Streams::Timer(LongPressTimeout).Subscribe([this] { OnLongPress(); });
+        // Tied to the button itself: one that was never active gets no disabling to cancel it.
+        _longPressTimer = Streams::Timer(LongPressTimeout).Subscribe([this] { OnLongPress(); }).AddTo(*this);
     }
     Button::OnPointerDown(event);
     if (!EnableAnimation || !Interactable() || !ScaleTarget) {

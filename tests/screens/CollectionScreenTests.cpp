@@ -123,6 +123,9 @@ protected:
 TEST_F(Collection, ShowsTwoPagesOfNineWithOnlyTheFirstSkinUnlockedAndSelected) {
     Open();
     EXPECT_THAT(Cells(), SizeIs(18));
+    const Engine::Handle<Engine::SceneObject> dots = Shown<CollectionScreen>()->Owner().Find("Content/Pagination");
+    EXPECT_TRUE(dots->ActiveSelf());
+    EXPECT_THAT(dots->GetTransform().Children(), SizeIs(2)) << "a dot a page";
     EXPECT_EQ(Get<MCollection>()->Items()[1][0]->Id(), 9);
     EXPECT_THAT(Selected(), ElementsAre(0));
     EXPECT_FALSE(Cell(0)->lockedView->ActiveSelf());
@@ -326,6 +329,7 @@ TEST_F(Collection, TurningThePageDuringTheRouletteKeepsTheBuyButtonOff) {
     Get<MData>()->Money.SetValue(5000);
     Open();
     engine.Tap("CollectionScreen/Content/Buy");
+    EXPECT_FALSE(Button("Buy")->Interactable()) << "however much money is left, a second tap buys nothing";
     Swipe(-600);
     ASSERT_TRUE(Shown<CollectionScreen>()->InRoulette());
     EXPECT_EQ(Price(), "900");

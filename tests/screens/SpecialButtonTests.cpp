@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "engine/core/Lifetime.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/SpecialButton.h"
 #include "support/Harness.h"
@@ -69,6 +70,34 @@ TEST_F(PressButton, ALongPressFiresItsOwnEventAndSwallowsTheClick) {
     engine.Release();
     EXPECT_EQ(longPressed, 1);
     EXPECT_EQ(clicked, 1);
+
+    // Sliding off before the timeout ends the long press, and a release off the button clicks nothing; the pose
+    // still settles.
+    engine.Press({300, 300});
+    engine.Seconds(0.5);
+    engine.MoveTo({900, 900});
+    engine.Seconds(1);
+    engine.Release();
+    engine.Seconds(0.2);
+    EXPECT_EQ(longPressed, 1);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 2);
+    engine.TakeErrors();
+}
+
+TEST_F(PressButton, AHeldPressEndsWithAButtonThatWasNeverActive) {
+    const Engine::Handle<Engine::SceneObject> root =
+        engine.Spawn(R"({"children": [{"name": "Off", "active": false, "template": "screens/PressButton.json"}]})");
+    const Engine::Handle<SpecialButton> idle = root->Find("Off/Button")->GetComponent<SpecialButton>();
+    int held = 0;
+    const Engine::Disposable holding = idle->LongPressed().Subscribe([&] { ++held; });
+    const std::size_t live = Engine::Subscription::LiveCount();
+    idle->OnPointerDown({});
+    Engine::Destroy(root);
+    engine.Frame();
+    EXPECT_LT(Engine::Subscription::LiveCount(), live) << "the long-press timer goes with the button";
+    engine.Seconds(1.5);
+    EXPECT_EQ(held, 0);
     engine.TakeErrors();
 }
 

@@ -1,5 +1,8 @@
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "playthrough/GameFixture.h"
+#include "screens/LobbyScreen.h"
+#include "screens/RateUsScreen.h"
 #include "screens/TextInk.h"
 #include "shell/app/AppLoader.h"
 #include "shell/managers/MData.h"
@@ -56,6 +59,39 @@ TEST_F(Widgets, OnlyAWidgetThatIsOnWhenTheSavedDataComesBindsToIt) {
         const Engine::Rect ink = InkBounds(engine, *on);
         EXPECT_THAT(ink.Min().x - coin.Max().x, testing::AllOf(testing::Ge(0), testing::Le(30))) << money;
     }
+}
+
+TEST_F(Widgets, EachSettingsSwitchShowsAndWritesItsOwnSettingAndTheRateEntryAsksForARating) {
+    StartUp();
+    using Setting = Engine::ReactiveProperty<bool> MData::*;
+    const Engine::Handle<Engine::SceneObject> settings =
+        Shown<Vantoru::Pellworth::Gui::LobbyScreen>()->Owner().Find("Settings");
+    const std::vector<std::pair<std::string, Setting>> switches{{"Sound", &MData::SoundEnabled},
+                                                                {"Vibration", &MData::VibrationEnabled}};
+    for (const auto& [name, setting] : switches) {
+        SCOPED_TRACE(name);
+        const Engine::Handle<Engine::Toggle> toggle =
+            settings->Find(fmt::format("Panel/{}/Switch", name))->GetComponent<Engine::Toggle>();
+        engine.Tap("Settings/Gear");
+        engine.Frames(2);
+        engine.Tap(fmt::format("Settings/Panel/{}/Switch", name));
+        engine.Frames(2);
+        for (const auto& [other, otherSetting] : switches) {
+            EXPECT_EQ(((*Get<MData>()).*otherSetting).Value(), other != name) << other;
+        }
+        ((*Get<MData>()).*setting).SetValue(true);
+        engine.Frame();
+        EXPECT_TRUE(toggle->IsOn()) << "the switch follows its setting";
+        engine.Tap("Settings/Gear");
+        engine.Frames(2);
+    }
+
+    engine.Tap("Settings/Gear");
+    engine.Frames(2);
+    engine.Tap("Settings/Panel/Rate");
+    engine.Seconds(0.5);
+    EXPECT_FALSE(settings->Find("Panel")->ActiveSelf());
+    EXPECT_TRUE(Shown<Vantoru::Pellworth::Gui::RateUsScreen>());
 }
 
 } // namespace
