@@ -1,8 +1,11 @@
 #include "engine/core/Lifetime.h"
+#include "engine/core/Time.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "framework/modules/Modules.h"
 #include "gui/core/stack/CGUI.h"
 #include "playthrough/GameFixture.h"
+#include "screens/CheatsScreen.h"
 #include "screens/FailScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LobbyScreen.h"
@@ -11,7 +14,11 @@
 #include "shell/app/AppParameters.h"
 #include "shell/managers/MData.h"
 #include "shell/managers/MGame.h"
+#include "shell/managers/MRateUs.h"
 #include "shell/managers/MWorld.h"
+
+#include <filesystem>
+#include <fstream>
 
 using namespace Testing;
 using namespace testing;
@@ -50,6 +57,7 @@ TEST_F(Round, AWinMovesTheLevelOnWithItsRewardAndKeepsItAfterARestart) {
     Play();
     Win();
     EXPECT_EQ(Shown<Gui::WinScreen>()->Owner().Find("Reward/Amount")->GetComponent<Engine::Text>()->GetText(), "+40");
+    EXPECT_EQ(ProgressNow().money, 0) << "the reward comes with the next level, not before it";
     std::vector<int> levelsAtFinish;
     const Engine::Disposable finishing =
         Get<MGame>()->OnRoundFinished.Subscribe([&](bool) { levelsAtFinish.push_back(Get<MData>()->Level.Value()); });
@@ -104,8 +112,8 @@ TEST_F(Round, ARoundEndsWithItsVibrationAndItsResultScreenThreeSecondsAfterAWinA
     };
     // The shipped vibrations of a win and of a loss.
     const Case cases[] = {
-        {true, {120, 160}, MGame::WinScreenDelay, [] { return static_cast<bool>(Shown<Gui::WinScreen>()); }},
-        {false, {250, 220}, MGame::FailScreenDelay, [] { return static_cast<bool>(Shown<Gui::FailScreen>()); }},
+        {true, {120, 160}, 3, [] { return static_cast<bool>(Shown<Gui::WinScreen>()); }},
+        {false, {250, 220}, 1.5, [] { return static_cast<bool>(Shown<Gui::FailScreen>()); }},
     };
     for (const auto& [win, vibration, delay, shown] : cases) {
         Play();
@@ -261,6 +269,88 @@ TEST_F(Streaks, CountOnlyPastTheFirstRoundsAndStartAgainAtTheirThreshold) {
     }
     Restart();
     EXPECT_EQ(ProgressNow(), steps.back().after) << "saved as they change";
+}
+
+/// The whole game with a developer's cheats screen among its screens.
+class RoundWithCheats : public GameTest {
+protected:
+    RoundWithCheats() {
+        const std::filesystem::path shipped =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/scenes/GameProd.json";
+        std::ifstream in(shipped);
+        std::string scene{std::istreambuf_iterator<char>(in), {}};
+        const std::string last = R"({ "template": "gui/ScreenMessage.json", "preload": 1 })";
+        scene.replace(scene.find(last), last.size(), last + R"(, { "template": "gui/CheatsScreen.json" })");
+        engine.WriteContent("scenes/GameProd.json", scene);
+        engine.WriteContent("gui/CheatsScreen.json",
+                            R"({"components": {"RectTransform": {"anchor": "Stretch"}, "OpacityGroup": {},
+                                               "CheatsScreen": {}}})");
+        StartUp();
+    }
+};
+
+TEST_F(RoundWithCheats, LobbyAndRoundChangeBehindOneSecondFadesInTheirOrderAndKeepOnlyTheCheatsScreen) {
+    AppCores::AppParameters::SetLoadLevelInMenu(false);
+    const auto gui = Tarnwick::Common::Modules::All().Resolve<Vantoru::Gui::CGUI>();
+    const auto cheats = gui->GuiManager.Value()->Show<Gui::CheatsScreen>(Vantoru::Gui::DisplayMode::Persistent);
+    ASSERT_TRUE(cheats);
+    const auto openDialog = [&] {
+        Get<AppManagers::MRateUs>()->RateUs.Execute();
+        engine.Seconds(0.5);
+        ASSERT_TRUE(Shown<Gui::RateUsScreen>());
+    };
+
+    std::vector<std::string> events;
+    double mark = Engine::Time::Now();
+    const auto note = [&](const std::string& what) {
+        events.push_back(fmt::format("{:.1f} {}", Engine::Time::Now() - mark, what));
+    };
+    Engine::CompositeDisposable watching;
+    gui->DoFadeIn
+        .Subscribe([&](const Vantoru::Gui::CGUI::Fade& fade) { note(fmt::format("fade in {}", fade.seconds)); })
+        .AddTo(watching);
+    gui->DoFadeOut
+        .Subscribe([&](const Vantoru::Gui::CGUI::Fade& fade) { note(fmt::format("fade out {}", fade.seconds)); })
+        .AddTo(watching);
+    Get<AppManagers::MWorld>()
+        ->LevelReloading.Subscribe([&] { note(fmt::format("level {} loads", Get<MData>()->Level.Value())); })
+        .AddTo(watching);
+    Get<MData>()
+        ->Level.Skip(1)
+        .Subscribe([&](int level) { note(fmt::format("level becomes {}", level)); })
+        .AddTo(watching);
+    // A listener of the start that reports the end at once, as a round over before it began would.
+    Get<MGame>()
+        ->OnRoundStarted
+        .Subscribe([&] {
+            note(Shown<Gui::GameScreen>() ? "round starts on the game screen" : "round starts");
+            Get<MGame>()->WinConditionReached.Execute();
+        })
+        .AddTo(watching);
+    Get<MGame>()->OnRoundFinished.Subscribe([&](bool won) { note(won ? "round won" : "round lost"); }).AddTo(watching);
+
+    openDialog();
+    mark = Engine::Time::Now();
+    [[maybe_unused]] const Engine::Task<> launching = Get<MGame>()->LaunchRound();
+    ASSERT_TRUE(engine.RunUntil([] { return static_cast<bool>(Shown<Gui::WinScreen>()); }, 5));
+    note("win screen");
+    EXPECT_FALSE(Shown<Gui::RateUsScreen>());
+    EXPECT_TRUE(cheats->IsActiveAndEnabled());
+    EXPECT_THAT(events, ElementsAre("0.0 fade in 1", "0.0 level 0 loads", "0.0 fade out 1",
+                                    "0.0 round starts on the game screen", "3.0 win screen"));
+
+    AppCores::AppParameters::SetLoadLevelInMenu(true);
+    engine.Seconds(1);
+    openDialog();
+    events.clear();
+    mark = Engine::Time::Now();
+    [[maybe_unused]] const Engine::Task<> leaving = Get<MGame>()->OpenLobby(true);
+    ASSERT_TRUE(engine.RunUntil([] { return static_cast<bool>(Shown<Gui::LobbyScreen>()); }, 5));
+    note("lobby");
+    EXPECT_FALSE(Shown<Gui::RateUsScreen>());
+    EXPECT_TRUE(cheats->IsActiveAndEnabled());
+    EXPECT_THAT(events, ElementsAre("0.0 round won", "0.0 fade in 1", "0.0 level becomes 1", "1.0 level 1 loads",
+                                    "1.0 fade out 1", "1.0 lobby"));
 }
 
 } // namespace

@@ -48,6 +48,8 @@ TEST(MWorld, LevelsPastTheLastFollowTheRule) {
         {"LoopAll", 0, 0, {{9, "Level9"}, {23, "Level3"}, {2'000'000'009, "Level9"}}},
         {"RandomFromInterval", 2, 2, {{10, "Level2"}, {57, "Level2"}}},
         {"LoopInterval", 12, 40, {{10, "Level9"}, {11, "Level9"}}},
+        // An interval whose length does not divide the list's: the loop starts at its first level all the same.
+        {"LoopInterval", 3, 9, {{10, "Level3"}, {16, "Level9"}, {17, "Level3"}}},
     };
     for (const Case& test : cases) {
         TenLevels levels(test.rule, test.from, test.to);
@@ -57,13 +59,27 @@ TEST(MWorld, LevelsPastTheLastFollowTheRule) {
     }
 }
 
-TEST(MWorld, RandomLevelsComeFromTheWholeList) {
-    TenLevels levels("RandomFromAll", 0, 0);
-    std::set<std::string> picked;
-    for (int i = 0; i < 200; ++i) {
-        picked.insert(levels.Pick(10 + i));
+TEST(MWorld, RandomLevelsComeFromTheWholeListOrTheWholeInterval) {
+    struct Case {
+        const char* rule;
+        int from, to;
+        std::set<std::string> picks;
+    };
+    const Case cases[] = {
+        {"RandomFromAll",
+         0,
+         0,
+         {"Level0", "Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8", "Level9"}},
+        {"RandomFromInterval", 3, 4, {"Level3", "Level4"}},
+    };
+    for (const Case& test : cases) {
+        TenLevels levels(test.rule, test.from, test.to);
+        std::set<std::string> picked;
+        for (int i = 0; i < 200; ++i) {
+            picked.insert(levels.Pick(10 + i));
+        }
+        EXPECT_EQ(picked, test.picks) << test.rule;
     }
-    EXPECT_THAT(picked, SizeIs(10));
 }
 
 TEST(MWorld, ANegativeIndexIsAnError) {
