@@ -11,6 +11,7 @@
 #include "gameplay/components/CUnitInfo.h"
 #include "gameplay/systems/MBulletsPool.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace Engine;
@@ -93,6 +94,52 @@ TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePoint
     game.engine.Seconds(0.2);
     EXPECT_FALSE(wreck);
     EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(Bonuses, AMultiplierCopiesTheUnitsThereWereAndABoostReplacesTheOneLeft) {
+    struct Case {
+        const char* point;
+        const char* type;
+        int modificator;
+        int units;
+        /// The point's label; empty for a point without one.
+        std::string label;
+        std::vector<std::string> picked;
+        float boost;
+    };
+    // A crowd of five with two seconds of boost left takes each point.
+    const std::vector<Case> cases{
+        {"Multi", "Multi", 2, 10, "x2", {}, 2},
+        {"Multi", "Multi", 3, 15, "x3", {}, 2},
+        {"Boost", "ReloadSpeed", 5, 5, "", {"POWER UP!"}, 5},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.type << " " << test.modificator);
+        GameplayFixture game;
+        game.Load(0);
+        Disarm(game);
+        const auto player = game.Player();
+        ASSERT_EQ(player->Units.Count(), 5);
+        const auto point =
+            game.engine
+                .Spawn(fmt::format(R"({{"template": "templates/bonuses/{}.json", "position": [-8, 0, -10],
+                    "components": {{"CSpawnPoint": {{"bonus": {{"bonusType": "{}", "modificator": {}}}}}}}}})",
+                                   test.point, test.type, test.modificator))
+                ->GetComponent<CSpawnPoint>();
+        game.engine.Frame();
+        EXPECT_EQ(point->text ? point->text->Text() : "", test.label);
+        std::vector<std::string> picked;
+        CompositeDisposable listening;
+        player->BonusPicked.Subscribe([&](const std::string& text) { picked.push_back(text); }).AddTo(listening);
+        player->boostTime = 2;
+        player->GetTransform().SetPosition(point->GetTransform().Position());
+        game.engine.Frames(3);
+        EXPECT_FALSE(point->Owner().ActiveSelf());
+        EXPECT_EQ(player->Units.Count(), test.units);
+        EXPECT_EQ(picked, test.picked);
+        // Less the few frames of the countdown since the pick-up.
+        EXPECT_NEAR(player->boostTime, test.boost, 0.1);
+    }
 }
 
 TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndATypeWithoutOneIsTakenOnlyOnce) {
