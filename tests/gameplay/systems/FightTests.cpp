@@ -362,13 +362,38 @@ TEST(Fight, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
     EXPECT_EQ(countdown(), "hidden");
 }
 
-TEST(Fight, ATimerThatRunsOutWithNoCrowdLeftIsALoss) {
-    TimedRound round;
-    round.game.Game().OnRoundStarted.Execute();
-    round.game.Level()->CrowdsList().Clear();
-    round.game.engine.Seconds(61.5);
-    EXPECT_EQ(round.wins, 0);
-    EXPECT_EQ(round.losses, 1);
+TEST(Fight, WhenTheTimeRunsOutATieGoesToTheCrowdThatRegisteredFirstAndNoCrowdLeftIsALoss) {
+    enum class Field { PlayerFirst, BotFirst, Empty };
+    struct Case {
+        const char* name;
+        Field field;
+        bool won;
+    };
+    for (const Case& test : {Case{"equal, the player registered first", Field::PlayerFirst, true},
+                             Case{"equal, the bot registered first", Field::BotFirst, false},
+                             Case{"no crowd left", Field::Empty, false}}) {
+        SCOPED_TRACE(test.name);
+        TimedRound round;
+        const auto player = round.game.Player();
+        const auto bot = round.game.Crowds().back();
+        while (bot->Units.Count() < player->Units.Count()) {
+            bot->Units.Add(Instantiate(bot->Units[0]));
+        }
+        auto& crowds = round.game.Level()->CrowdsList();
+        if (test.field == Field::BotFirst) {
+            crowds.Remove(player);
+            crowds.Add(player);
+        } else if (test.field == Field::Empty) {
+            crowds.Clear();
+        }
+        round.game.Game().OnRoundStarted.Execute();
+        round.game.engine.Seconds(61.5);
+        if (test.field != Field::Empty) {
+            EXPECT_EQ(bot->Units.Count(), player->Units.Count());
+        }
+        EXPECT_EQ(round.wins, test.won ? 1 : 0);
+        EXPECT_EQ(round.losses, test.won ? 0 : 1);
+    }
 }
 
 TEST(TargetSearch, TheGridFindsWhatComparingAllPairsFinds) {
