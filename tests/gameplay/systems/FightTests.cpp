@@ -216,6 +216,43 @@ TEST(Crowds, BotsShareANameOrASetupOnceEveryDistinctOneIsTaken) {
     }
 }
 
+TEST(Units, AUnitTurnsTowardsItsTargetAndFiresOnlyOnceItFacesItWithinSixteenDegrees) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    const auto bot = game.Crowds().back();
+    for (const auto crowd : {player, bot}) {
+        for (const auto unit : crowd->Units) {
+            unit->attackRadius = 0;
+        }
+    }
+    // One unit against a lone enemy, both standing still.
+    for (const auto unit : std::vector(bot->Units.begin() + 1, bot->Units.end())) {
+        unit->Health.SetValue(0);
+    }
+    bot->GetTransform().SetPosition(player->GetTransform().Position() + Vec3(0, 0, 4));
+    game.engine.Seconds(1);
+    const auto shooter = player->Units[0];
+    const auto enemy = bot->Units[0];
+    const Vec3 towards = Math::Normalized(enemy->GetTransform().Position() - shooter->GetTransform().Position());
+    shooter->GetTransform().SetRotation(Math::LookRotation(Math::FromEuler({0, 20, 0}) * towards));
+    shooter->attackRadius = player->attackRadius;
+    const auto offAxis = [&] {
+        return glm::degrees(std::acos(std::min(1.0F, glm::dot(shooter->GetTransform().Forward(), towards))));
+    };
+    std::vector<float> before;
+    while (!shooter->isReloading && before.size() < 30) {
+        before.push_back(offAxis());
+        game.engine.Frame();
+        EXPECT_EQ(shooter->target, enemy);
+        EXPECT_EQ(shooter->isReloading, before.back() < 16.26F) << before.back() << " degrees off";
+    }
+    ASSERT_GE(before.size(), 2U);
+    EXPECT_NEAR(before.front(), 20, 1e-3);
+    EXPECT_LT(offAxis(), before.front());
+    EXPECT_TRUE(shooter->isReloading);
+}
+
 TEST(Fight, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
     GameplayFixture game;
     game.Load(0);
