@@ -142,9 +142,15 @@ TEST(Bonuses, AMultiplierCopiesTheUnitsThereWereAndABoostReplacesTheOneLeft) {
     }
 }
 
-TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndATypeWithoutOneIsTakenOnlyOnce) {
-    for (const bool budgeted : {true, false}) {
-        SCOPED_TRACE(budgeted);
+TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndAnotherCrowdIsLeftAndATypeWithoutOneIsTakenOnlyOnce) {
+    struct Case {
+        const char* name;
+        bool budgeted;
+        bool alone;
+    };
+    for (const Case& test : {Case{"budgeted", true, false}, Case{"without a budget", false, false},
+                             Case{"budgeted, with no other crowd left", true, true}}) {
+        SCOPED_TRACE(test.name);
         GameplayFixture game;
         game.Load(0);
         Disarm(game);
@@ -152,8 +158,13 @@ TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndATypeWithoutOneIsTakenOnly
         const auto point = PointOf(game, BonusType::Addition);
         ASSERT_TRUE(point);
         point->coolDown = 1;
-        if (!budgeted) {
+        if (!test.budgeted) {
             game.Level()->BonusLimitation().Remove(BonusType::Addition);
+        }
+        if (test.alone) {
+            for (const auto unit : std::vector(game.Crowds().back()->Units.Items())) {
+                unit->Health.SetValue(0);
+            }
         }
         const Vec3 home = player->GetTransform().Position();
         player->GetTransform().SetPosition(point->GetTransform().Position());
@@ -161,8 +172,8 @@ TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndATypeWithoutOneIsTakenOnly
         EXPECT_FALSE(point->Owner().ActiveSelf());
         player->GetTransform().SetPosition(home);
         game.engine.Seconds(1.5);
-        EXPECT_EQ(point->Owner().ActiveSelf(), budgeted);
-        EXPECT_EQ(game.Level()->BonusLimitation().Find(BonusType::Addition) != nullptr, budgeted);
+        EXPECT_EQ(point->Owner().ActiveSelf(), test.budgeted && !test.alone);
+        EXPECT_EQ(game.Level()->BonusLimitation().Find(BonusType::Addition) != nullptr, test.budgeted);
     }
 }
 

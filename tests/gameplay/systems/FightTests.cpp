@@ -16,6 +16,7 @@
 #include "gameplay/components/CTrapInfo.h"
 #include "gameplay/components/CUnitInfo.h"
 #include "gameplay/systems/CSCrowd.h"
+#include "gameplay/systems/CSTimer.h"
 #include "gameplay/systems/MBulletsPool.h"
 #include "gameplay/systems/TargetSearch.h"
 #include "shell/configs/CoreConfig.h"
@@ -60,6 +61,7 @@ TEST(Levels, EveryShippedLevelStartsWithThePlayerFirstDistinctBotsAndNoFightInRa
         ASSERT_GE(crowds.size(), 2U);
         EXPECT_EQ(crowds.front(), game.Player());
         EXPECT_EQ(crowds.front()->userName, "YOU");
+        EXPECT_THAT(game.Get<MConfig>()->Core()->PlayerSetups(), testing::Contains(crowds.front()->crowdColors));
         EXPECT_LE(crowds.size(), 6U);
         std::set<std::string> names;
         std::set<std::uint32_t> colours;
@@ -163,6 +165,11 @@ TEST(Crowds, StopAtTheRimByTheirSizeAndKeepTheirLabelWhileStill) {
         game.engine.Seconds(1);
         const float radius = bot->recruitCollider->Radius();
         EXPECT_FLOAT_EQ(radius, alone ? 0.2F : 1.2F);
+        // A shorter direction moves it the slower.
+        const float start = bot->GetTransform().Position().x;
+        bot->MovementDirection.SetValue({0.5F, 0, 0});
+        game.engine.Seconds(1);
+        EXPECT_NEAR(bot->GetTransform().Position().x - start, 0.5F * game.Get<MConfig>()->Core()->BaseSpeed(), 0.05);
         bot->MovementDirection.SetValue({1, 0, 0});
         game.engine.Seconds(8);
         const float limit = game.Level()->HalfSize() - game.Get<MConfig>()->Core()->WallOffset();
@@ -316,6 +323,19 @@ TEST(Fight, AfterALossNoUnitShootsAndBulletsInFlightPassThroughUnits) {
     game.engine.Seconds(2);
     EXPECT_EQ(health(), before);
     EXPECT_EQ(flying(), fired);
+
+    // The round's end frees every bullet; the first is taken again, and registering anew it hits again.
+    game.Game().OnRoundFinished.Execute(false);
+    EXPECT_EQ(flying(), 0);
+    const std::size_t made = pool->Bullets().size();
+    const auto bullet = pool->GetBullet();
+    EXPECT_EQ(bullet, pool->Bullets().front());
+    EXPECT_EQ(pool->Bullets().size(), made);
+    bullet->ownerCrowd = player;
+    bullet->direction = Axis::Forward;
+    bullet->GetTransform().SetPosition(bot->GetTransform().Position() + Vec3(0, 0.8F, -3));
+    EXPECT_TRUE(game.engine.RunUntil([&] { return !bullet->Owner().ActiveSelf(); }, 3));
+    EXPECT_EQ(health(), before - 1);
 }
 
 TEST(Fight, ATrapKillsTheUnitsItTouchesAndNoOthers) {
@@ -397,6 +417,21 @@ TEST(Fight, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
     EXPECT_EQ(round.losses, 0);
     EXPECT_THAT(shown(), ElementsAre("0", "0", "0"));
     EXPECT_EQ(countdown(), "hidden");
+}
+
+TEST(Fight, AWinOrALossStopsTheTimerWhereItStood) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        TimedRound round;
+        const auto timer = Scene::Current().FindComponent<Vantoru::Tressel::Systems::CSTimer>();
+        round.game.Game().OnRoundStarted.Execute();
+        round.game.engine.Seconds(40.05);
+        ASSERT_EQ(timer->Time.Value(), 20);
+        (won ? round.game.Game().WinConditionReached : round.game.Game().LoseConditionReached).Execute();
+        round.game.engine.Seconds(30);
+        EXPECT_EQ(timer->Time.Value(), 20);
+        EXPECT_EQ(round.wins + round.losses, 1);
+    }
 }
 
 TEST(Fight, WhenTheTimeRunsOutATieGoesToTheCrowdThatRegisteredFirstAndNoCrowdLeftIsALoss) {

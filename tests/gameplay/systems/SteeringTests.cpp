@@ -252,6 +252,23 @@ TEST(Camera, ThePlayersDeathNoLongerReachesAnInputSystemThatIsGone) {
     EXPECT_EQ(camera->Parent(), Handle<Transform>(player->GetTransform()));
 }
 
+TEST(Camera, StaysWhereItStoodWhenThePlayersCrowdDies) {
+    GameplayFixture game;
+    game.Load(0);
+    const Handle<Transform> camera = game.Get<Vantoru::Pellworth::AppManagers::MCamera>()->CamT();
+    const auto player = game.Player();
+    const Vec3 place = camera->Position();
+    for (const auto unit : std::vector(player->Units.Items())) {
+        unit->Health.SetValue(0);
+    }
+    game.engine.Frames(2);
+    EXPECT_FALSE(player->Owner().ActiveSelf());
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->Parent());
+    EXPECT_TRUE(camera->Owner().ActiveInHierarchy());
+    EXPECT_EQ(camera->Position(), place);
+}
+
 TEST(Camera, RidesWithEachLevelsPlayerOutlivesTheLevelAndGoesBackWhenTheRoundFinishes) {
     GameplayFixture game;
     const auto cameras = game.Get<Vantoru::Pellworth::AppManagers::MCamera>();
