@@ -96,6 +96,39 @@ TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePoint
     EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
 }
 
+TEST(Turrets, AtAWinATurretStopsShootingAndStaysWhereItIs) {
+    GameplayFixture game;
+    game.Load(4);
+    Disarm(game);
+    const auto player = game.Player();
+    const auto point = PointOf(game, BonusType::Turrel);
+    ASSERT_TRUE(point);
+    const auto turret = point->spawnUnit;
+    player->GetTransform().SetPosition(point->GetTransform().Position());
+    game.engine.Frames(3);
+    player->GetTransform().SetPosition({0, 0, -10});
+    // An enemy that cannot shoot back stands in the turret's range.
+    const auto bot = game.Crowds().back();
+    bot->GetTransform().SetPosition(turret->GetTransform().Position() + Vec3(0, 0, 4));
+    for (const auto unit : bot->Units) {
+        unit->Health.SetValue(1000);
+    }
+    ASSERT_TRUE(game.engine.RunUntil([&] { return turret->isReloading; }, 3));
+    const Vec3 place = turret->GetTransform().Position();
+    game.Game().WinConditionReached.Execute();
+    bool firedAgain = false;
+    bool reloaded = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.engine.Frame();
+        reloaded |= !turret->isReloading;
+        firedAgain |= reloaded && turret->isReloading;
+    }
+    EXPECT_TRUE(reloaded);
+    EXPECT_FALSE(firedAgain);
+    EXPECT_TRUE(turret->Owner().ActiveInHierarchy());
+    EXPECT_EQ(turret->GetTransform().Position(), place);
+}
+
 TEST(Bonuses, AMultiplierCopiesTheUnitsThereWereAndABoostReplacesTheOneLeft) {
     struct Case {
         const char* point;
@@ -285,6 +318,25 @@ TEST(Salvo, TheWinnersSalvoStopsInTheTickOfTheFirstUnitsTwentyFifthShot) {
     EXPECT_EQ(rising(), fired);
     game.engine.Seconds(2);
     EXPECT_EQ(rising(), fired);
+}
+
+TEST(Salvo, TheRoundsEndStopsTheSalvo) {
+    GameplayFixture game;
+    game.Load(0);
+    Disarm(game);
+    const auto pool = game.Get<MBulletsPool>();
+    const auto rising = [&] {
+        return std::ranges::count_if(pool->Bullets(), [](const auto& bullet) {
+            return bullet->Owner().ActiveInHierarchy() && bullet->direction == Vec3(0, 2, 0);
+        });
+    };
+    game.Game().WinConditionReached.Execute();
+    game.engine.Seconds(1);
+    ASSERT_GT(rising(), 0);
+    // Every bullet goes back to the pool at the round's end; a salvo still running would fire new ones.
+    game.Game().OnRoundFinished.Execute(true);
+    game.engine.Seconds(1);
+    EXPECT_EQ(rising(), 0);
 }
 
 TEST(Environment, EachLevelLoadShowsTheOtherScenery) {

@@ -23,6 +23,7 @@
 #include "shell/managers/MCamera.h"
 #include "shell/managers/MConfig.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -368,6 +369,28 @@ TEST(Fight, ATrapKillsTheUnitsItTouchesAndNoOthers) {
     }
     EXPECT_GT(dead, 0);
     EXPECT_LT(dead, static_cast<int>(units.size())) << "the trap reaches only part of the crowd";
+}
+
+TEST(Traps, ASpinnerTurnsOnWithoutAJumpAndASweepersSpinStartsAgainEachSecond) {
+    struct Case {
+        const char* trap;
+        /// The moving part's Euler angles after one and a half turns of a second each.
+        Vec3 angles;
+    };
+    for (const Case& test : {Case{"Spinner", {0, 135, 0}}, Case{"Sweeper", {0, 0, -45}}}) {
+        SCOPED_TRACE(test.trap);
+        GameplayFixture game;
+        const auto trap = game.engine
+                              .Spawn(fmt::format(R"({{"template": "templates/traps/{}.json",
+                                  "components": {{"CTrapInfo": {{"rotateSpeed": 90}}}}}})",
+                                                 test.trap))
+                              ->GetComponent<CTrapInfo>();
+        game.engine.Frame();
+        const Quat start = trap->movingPart->GetTransform().Rotation();
+        game.engine.Seconds(1.5);
+        const Quat expected = start * Math::FromEuler(test.angles);
+        EXPECT_LT(Math::Angle(trap->movingPart->GetTransform().Rotation(), expected), 3);
+    }
 }
 
 /// A level whose bot neither sees nor wanders, so that only the timer ends the round.
