@@ -320,7 +320,7 @@ TEST(Salvo, TheWinnersSalvoStopsInTheTickOfTheFirstUnitsTwentyFifthShot) {
     EXPECT_EQ(rising(), fired);
 }
 
-TEST(Salvo, TheRoundsEndStopsTheSalvo) {
+TEST(Salvo, OnlyThePlayersCrowdFiresItWithItsWinEffectShownUntilTheRoundsEnd) {
     GameplayFixture game;
     game.Load(0);
     Disarm(game);
@@ -330,9 +330,16 @@ TEST(Salvo, TheRoundsEndStopsTheSalvo) {
             return bullet->Owner().ActiveInHierarchy() && bullet->direction == Vec3(0, 2, 0);
         });
     };
+    // The bot crowd is still there at this win.
     game.Game().WinConditionReached.Execute();
     game.engine.Seconds(1);
     ASSERT_GT(rising(), 0);
+    for (const auto bullet : pool->Bullets()) {
+        if (bullet->Owner().ActiveInHierarchy()) {
+            EXPECT_EQ(bullet->ownerCrowd, game.Player());
+        }
+    }
+    EXPECT_TRUE(game.Player()->GetComponent<CPlayerInputHandlingInfo>()->winFx->ActiveSelf());
     // Every bullet goes back to the pool at the round's end; a salvo still running would fire new ones.
     game.Game().OnRoundFinished.Execute(true);
     game.engine.Seconds(1);

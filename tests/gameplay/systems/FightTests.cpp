@@ -74,6 +74,9 @@ TEST(Levels, EveryShippedLevelStartsWithThePlayerFirstDistinctBotsAndNoFightInRa
         EXPECT_EQ(colours.size(), crowds.size() - 1);
         for (const auto a : crowds) {
             EXPECT_GT(a->Units.Count(), 0);
+            for (const auto unit : a->Units) {
+                EXPECT_EQ(unit->decoratedMesh->SharedMaterial(), a->crowdColors.unitMaterial);
+            }
             for (const auto b : crowds) {
                 if (a != b) {
                     const float gap = glm::distance(a->GetTransform().Position(), b->GetTransform().Position()) -
@@ -259,6 +262,17 @@ TEST(Units, AUnitTurnsTowardsItsTargetAndFiresOnlyOnceItFacesItWithinSixteenDegr
     EXPECT_NEAR(before.front(), 20, 1e-3);
     EXPECT_LT(offAxis(), before.front());
     EXPECT_TRUE(shooter->isReloading);
+    // The shot passes through the shooter's own ring in front of it and hits the enemy.
+    std::vector<int> health;
+    for (const auto unit : player->Units) {
+        health.push_back(unit->Health.Value());
+    }
+    const int enemyHealth = enemy->Health.Value();
+    game.engine.Seconds(0.5);
+    for (std::size_t i = 0; i < health.size(); ++i) {
+        EXPECT_EQ(player->Units[static_cast<int>(i)]->Health.Value(), health[i]);
+    }
+    EXPECT_EQ(enemy->Health.Value(), enemyHealth - 1);
 }
 
 TEST(Fight, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
