@@ -77,8 +77,10 @@ TEST(CrowdInfoView, LabelsAndArrowsComeFromPoolsOfFiveThatGrowByTheCrowdsBeyondT
         EXPECT_EQ(pointing(), 0);
     }
 
-    // A label follows its crowd's count, and a removed crowd's label and arrow go.
+    // A label follows its crowd's count and place, and a removed crowd's label and arrow go.
     view->Init(crowds, cameras->MainCamera(), cameras->ExtraCam());
+    crowds[3]->InfoScreenPosition.SetValue({120, 340});
+    EXPECT_EQ(Vec2(labels()[3]->GetTransform().Position()), Vec2(120, 340));
     crowds[1]->Units[0]->Health.SetValue(0);
     view->RemoveCrowd(crowds[2]);
     EXPECT_EQ(shown(), std::vector<std::string>({"5", "2", "3", "3", "3", "3"}));
