@@ -70,10 +70,24 @@ TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePoint
 
     // The cool-down runs from the turret's destruction, not from the pick-up.
     game.engine.Seconds(3);
+    // A loose body beside the turret is thrown by the blast, a body of a unit is not.
+    const auto loose = game.engine.Spawn(R"({"components": {"RigidBody": {}, "SphereCollider": {"radius": 0.3}}})");
+    const auto unitBody =
+        game.engine.Spawn(R"({"layer": "Unit", "components": {"RigidBody": {}, "SphereCollider": {"radius": 0.3}}})");
+    const Vec3 at = turret->GetTransform().Position();
+    loose->GetTransform().SetPosition(at + Vec3(1.5F, 0.5F, 0));
+    unitBody->GetTransform().SetPosition(at + Vec3(-1.5F, 0.5F, 0));
+    game.engine.Frame();
+    turret->rotatePart->SetLocalEulerAngles({0, 70, 0});
     turret->Health.SetValue(0);
     EXPECT_FALSE(turret->Owner().ActiveSelf());
     const auto wreck = Scene::Current().FindComponent<CDestroyedTower>();
     ASSERT_TRUE(wreck);
+    EXPECT_EQ(wreck->GetTransform().Position(), at);
+    EXPECT_LT(Math::Angle(wreck->rotatePart->LocalRotation(), turret->rotatePart->LocalRotation()), 1e-3);
+    game.engine.Frame();
+    EXPECT_GT(loose->GetComponent<RigidBody>()->Velocity().x, 1);
+    EXPECT_EQ(unitBody->GetComponent<RigidBody>()->Velocity().x, 0);
     const auto colliders = wreck->Owner().GetComponentsInChildren<Collider>();
     ASSERT_FALSE(colliders.empty());
     game.engine.Seconds(2.9);
@@ -361,6 +375,16 @@ TEST(Environment, EachLevelLoadShowsTheOtherScenery) {
     EXPECT_EQ(shown(), std::pair(first.second, first.first));
     game.Load(0);
     EXPECT_EQ(shown(), first);
+
+    // An object under an inactive parent is not active in the scene, and each load switches it on again.
+    const auto hidden = game.engine.Spawn(R"({"components": {"CEnvironment": {"environments": ["Off/Lamp"]}},
+        "children": [{"name": "Off", "active": false, "children": [{"name": "Lamp", "active": false}]}]})");
+    game.engine.Frame();
+    const Handle<SceneObject> lamp = hidden->GetComponent<CEnvironment>()->environments[0];
+    for (const int level : {1, 0}) {
+        game.Load(level);
+        EXPECT_TRUE(lamp->ActiveSelf());
+    }
 }
 
 } // namespace

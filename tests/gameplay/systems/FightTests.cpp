@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -289,6 +290,8 @@ TEST(Fight, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
     EXPECT_EQ(*game.Level()->BonusLimitation().Find(BonusType::Addition), budget - 1);
     EXPECT_EQ(player->addText->Text(), "+" + std::to_string(point->bonus->modificator));
     EXPECT_EQ(point->text->Text(), player->addText->Text());
+    game.engine.Seconds(1.1);
+    EXPECT_FALSE(player->addText->Owner().ActiveSelf());
 }
 
 TEST(Fight, DestroyingTheLastBotWinsOnceAndTheSalvoRises) {
@@ -385,13 +388,15 @@ TEST(Fight, ATrapKillsTheUnitsItTouchesAndNoOthers) {
     EXPECT_LT(dead, static_cast<int>(units.size())) << "the trap reaches only part of the crowd";
 }
 
-TEST(Traps, ASpinnerTurnsOnWithoutAJumpAndASweepersSpinStartsAgainEachSecond) {
+TEST(Traps, ASpinnerTurnsOnWithoutAJumpAndASweepersSpinStartsAgainEachSecondWhileItSweepsThereAndBack) {
     struct Case {
         const char* trap;
-        /// The moving part's Euler angles after one and a half turns of a second each.
+        /// The moving part's Euler angles after two and a half spins of a second each.
         Vec3 angles;
+        /// How far along its way to the end point, for a part that sweeps.
+        std::optional<float> along;
     };
-    for (const Case& test : {Case{"Spinner", {0, 135, 0}}, Case{"Sweeper", {0, 0, -45}}}) {
+    for (const Case& test : {Case{"Spinner", {0, 225, 0}, std::nullopt}, Case{"Sweeper", {0, 0, -45}, 0.75F}}) {
         SCOPED_TRACE(test.trap);
         GameplayFixture game;
         const auto trap = game.engine
@@ -400,10 +405,16 @@ TEST(Traps, ASpinnerTurnsOnWithoutAJumpAndASweepersSpinStartsAgainEachSecond) {
                                                  test.trap))
                               ->GetComponent<CTrapInfo>();
         game.engine.Frame();
-        const Quat start = trap->movingPart->GetTransform().Rotation();
-        game.engine.Seconds(1.5);
-        const Quat expected = start * Math::FromEuler(test.angles);
-        EXPECT_LT(Math::Angle(trap->movingPart->GetTransform().Rotation(), expected), 3);
+        const Transform& part = trap->movingPart->GetTransform();
+        const Quat start = part.Rotation();
+        const float from = part.Position().x;
+        game.engine.Seconds(2.5);
+        EXPECT_LT(Math::Angle(part.Rotation(), start * Math::FromEuler(test.angles)), 3);
+        if (test.along) {
+            // Two seconds each way: out in the first two, and a quarter of the way back since.
+            const float to = trap->endPoint->Position().x;
+            EXPECT_NEAR((part.Position().x - from) / (to - from), *test.along, 0.02);
+        }
     }
 }
 
@@ -444,7 +455,9 @@ TEST(Fight, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
     EXPECT_EQ(countdown(), "hidden");
     round.game.engine.Seconds(1.05);
     EXPECT_THAT(shown(), ElementsAre("0", "5", "9"));
-    round.game.engine.Seconds(56);
+    round.game.engine.Seconds(55);
+    EXPECT_EQ(countdown(), "hidden");
+    round.game.engine.Seconds(1);
     EXPECT_EQ(countdown(), "3");
     round.game.engine.Seconds(3.45);
     EXPECT_EQ(countdown(), "0");
