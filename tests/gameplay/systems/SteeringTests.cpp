@@ -159,8 +159,9 @@ TEST(Bots, AWanderingBotKeepsItsDirectionForTheConfiguredTime) {
 }
 
 TEST(Bots, OnlyTheLastBotCrowdsEndWinsAndAWinOrALossHaltsEveryBot) {
-    for (const bool won : {true, false}) {
-        SCOPED_TRACE(won ? "won" : "lost");
+    enum class Ending { BothBotsDestroyed, Won, Lost };
+    for (const Ending ending : {Ending::BothBotsDestroyed, Ending::Won, Ending::Lost}) {
+        SCOPED_TRACE(static_cast<int>(ending));
         GameplayFixture game;
         game.Load(0);
         const auto first = game.Crowds().back();
@@ -180,7 +181,7 @@ TEST(Bots, OnlyTheLastBotCrowdsEndWinsAndAWinOrALossHaltsEveryBot) {
         game.Game().OnRoundStarted.Execute();
         game.engine.Frame();
         EXPECT_NE(second->MovementDirection.Value(), Vec3(0));
-        if (won) {
+        if (ending == Ending::BothBotsDestroyed) {
             for (const auto unit : std::vector(first->Units.Items())) {
                 unit->Health.SetValue(0);
             }
@@ -193,15 +194,15 @@ TEST(Bots, OnlyTheLastBotCrowdsEndWinsAndAWinOrALossHaltsEveryBot) {
             game.engine.Frames(2);
             EXPECT_FALSE(second->Owner().ActiveSelf());
             EXPECT_EQ(wins, 1);
-        } else {
-            game.Game().LoseConditionReached.Execute();
-            EXPECT_EQ(first->MovementDirection.Value(), Vec3(0));
-            EXPECT_EQ(second->MovementDirection.Value(), Vec3(0));
-            // A bot whose wander is due would draw a new direction if it were still steered.
-            first->GetComponent<CBotCrowdInfo>()->directionChangeTime = 0;
-            game.engine.Frames(2);
-            EXPECT_EQ(first->MovementDirection.Value(), Vec3(0));
+            continue;
         }
+        (ending == Ending::Won ? game.Game().WinConditionReached : game.Game().LoseConditionReached).Execute();
+        EXPECT_EQ(first->MovementDirection.Value(), Vec3(0));
+        EXPECT_EQ(second->MovementDirection.Value(), Vec3(0));
+        // A bot whose wander is due would draw a new direction if it were still steered.
+        first->GetComponent<CBotCrowdInfo>()->directionChangeTime = 0;
+        game.engine.Frames(2);
+        EXPECT_EQ(first->MovementDirection.Value(), Vec3(0));
     }
 }
 
