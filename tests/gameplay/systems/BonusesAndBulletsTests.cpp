@@ -11,6 +11,7 @@
 #include "gameplay/components/CUnitInfo.h"
 #include "gameplay/systems/MBulletsPool.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace Engine;
@@ -69,10 +70,24 @@ TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePoint
 
     // The cool-down runs from the turret's destruction, not from the pick-up.
     game.engine.Seconds(3);
+    // A loose body beside the turret is thrown by the blast, a body of a unit is not.
+    const auto loose = game.engine.Spawn(R"({"components": {"RigidBody": {}, "SphereCollider": {"radius": 0.3}}})");
+    const auto unitBody =
+        game.engine.Spawn(R"({"layer": "Unit", "components": {"RigidBody": {}, "SphereCollider": {"radius": 0.3}}})");
+    const Vec3 at = turret->GetTransform().Position();
+    loose->GetTransform().SetPosition(at + Vec3(1.5F, 0.5F, 0));
+    unitBody->GetTransform().SetPosition(at + Vec3(-1.5F, 0.5F, 0));
+    game.engine.Frame();
+    turret->rotatePart->SetLocalEulerAngles({0, 70, 0});
     turret->Health.SetValue(0);
     EXPECT_FALSE(turret->Owner().ActiveSelf());
     const auto wreck = Scene::Current().FindComponent<CDestroyedTower>();
     ASSERT_TRUE(wreck);
+    EXPECT_EQ(wreck->GetTransform().Position(), at);
+    EXPECT_LT(Math::Angle(wreck->rotatePart->LocalRotation(), turret->rotatePart->LocalRotation()), 1e-3);
+    game.engine.Frame();
+    EXPECT_GT(loose->GetComponent<RigidBody>()->Velocity().x, 1);
+    EXPECT_EQ(unitBody->GetComponent<RigidBody>()->Velocity().x, 0);
     const auto colliders = wreck->Owner().GetComponentsInChildren<Collider>();
     ASSERT_FALSE(colliders.empty());
     game.engine.Seconds(2.9);
@@ -95,9 +110,94 @@ TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePoint
     EXPECT_THAT(game.engine.TakeErrors(), testing::IsEmpty());
 }
 
-TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndATypeWithoutOneIsTakenOnlyOnce) {
-    for (const bool budgeted : {true, false}) {
-        SCOPED_TRACE(budgeted);
+TEST(Turrets, AtAWinATurretStopsShootingAndStaysWhereItIs) {
+    GameplayFixture game;
+    game.Load(4);
+    Disarm(game);
+    const auto player = game.Player();
+    const auto point = PointOf(game, BonusType::Turrel);
+    ASSERT_TRUE(point);
+    const auto turret = point->spawnUnit;
+    player->GetTransform().SetPosition(point->GetTransform().Position());
+    game.engine.Frames(3);
+    player->GetTransform().SetPosition({0, 0, -10});
+    // An enemy that cannot shoot back stands in the turret's range.
+    const auto bot = game.Crowds().back();
+    bot->GetTransform().SetPosition(turret->GetTransform().Position() + Vec3(0, 0, 4));
+    for (const auto unit : bot->Units) {
+        unit->Health.SetValue(1000);
+    }
+    ASSERT_TRUE(game.engine.RunUntil([&] { return turret->isReloading; }, 3));
+    const Vec3 place = turret->GetTransform().Position();
+    game.Game().WinConditionReached.Execute();
+    bool firedAgain = false;
+    bool reloaded = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.engine.Frame();
+        reloaded |= !turret->isReloading;
+        firedAgain |= reloaded && turret->isReloading;
+    }
+    EXPECT_TRUE(reloaded);
+    EXPECT_FALSE(firedAgain);
+    EXPECT_TRUE(turret->Owner().ActiveInHierarchy());
+    EXPECT_EQ(turret->GetTransform().Position(), place);
+}
+
+TEST(Bonuses, AMultiplierCopiesTheUnitsThereWereAndABoostReplacesTheOneLeft) {
+    struct Case {
+        const char* point;
+        const char* type;
+        int modificator;
+        int units;
+        /// The point's label; empty for a point without one.
+        std::string label;
+        std::vector<std::string> picked;
+        float boost;
+    };
+    // A crowd of five with two seconds of boost left takes each point.
+    const std::vector<Case> cases{
+        {"Multi", "Multi", 2, 10, "x2", {}, 2},
+        {"Multi", "Multi", 3, 15, "x3", {}, 2},
+        {"Boost", "ReloadSpeed", 5, 5, "", {"POWER UP!"}, 5},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.type << " " << test.modificator);
+        GameplayFixture game;
+        game.Load(0);
+        Disarm(game);
+        const auto player = game.Player();
+        ASSERT_EQ(player->Units.Count(), 5);
+        const auto point =
+            game.engine
+                .Spawn(fmt::format(R"({{"template": "templates/bonuses/{}.json", "position": [-8, 0, -10],
+                    "components": {{"CSpawnPoint": {{"bonus": {{"bonusType": "{}", "modificator": {}}}}}}}}})",
+                                   test.point, test.type, test.modificator))
+                ->GetComponent<CSpawnPoint>();
+        game.engine.Frame();
+        EXPECT_EQ(point->text ? point->text->Text() : "", test.label);
+        std::vector<std::string> picked;
+        CompositeDisposable listening;
+        player->BonusPicked.Subscribe([&](const std::string& text) { picked.push_back(text); }).AddTo(listening);
+        player->boostTime = 2;
+        player->GetTransform().SetPosition(point->GetTransform().Position());
+        game.engine.Frames(3);
+        EXPECT_FALSE(point->Owner().ActiveSelf());
+        EXPECT_EQ(player->Units.Count(), test.units);
+        EXPECT_EQ(picked, test.picked);
+        // Less the few frames of the countdown since the pick-up.
+        EXPECT_NEAR(player->boostTime, test.boost, 0.1);
+    }
+}
+
+TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndAnotherCrowdIsLeftAndATypeWithoutOneIsTakenOnlyOnce) {
+    struct Case {
+        const char* name;
+        bool budgeted;
+        bool alone;
+    };
+    for (const Case& test : {Case{"budgeted", true, false}, Case{"without a budget", false, false},
+                             Case{"budgeted, with no other crowd left", true, true}}) {
+        SCOPED_TRACE(test.name);
         GameplayFixture game;
         game.Load(0);
         Disarm(game);
@@ -105,8 +205,13 @@ TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndATypeWithoutOneIsTakenOnly
         const auto point = PointOf(game, BonusType::Addition);
         ASSERT_TRUE(point);
         point->coolDown = 1;
-        if (!budgeted) {
+        if (!test.budgeted) {
             game.Level()->BonusLimitation().Remove(BonusType::Addition);
+        }
+        if (test.alone) {
+            for (const auto unit : std::vector(game.Crowds().back()->Units.Items())) {
+                unit->Health.SetValue(0);
+            }
         }
         const Vec3 home = player->GetTransform().Position();
         player->GetTransform().SetPosition(point->GetTransform().Position());
@@ -114,8 +219,8 @@ TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndATypeWithoutOneIsTakenOnly
         EXPECT_FALSE(point->Owner().ActiveSelf());
         player->GetTransform().SetPosition(home);
         game.engine.Seconds(1.5);
-        EXPECT_EQ(point->Owner().ActiveSelf(), budgeted);
-        EXPECT_EQ(game.Level()->BonusLimitation().Find(BonusType::Addition) != nullptr, budgeted);
+        EXPECT_EQ(point->Owner().ActiveSelf(), test.budgeted && !test.alone);
+        EXPECT_EQ(game.Level()->BonusLimitation().Find(BonusType::Addition) != nullptr, test.budgeted);
     }
 }
 
@@ -229,6 +334,32 @@ TEST(Salvo, TheWinnersSalvoStopsInTheTickOfTheFirstUnitsTwentyFifthShot) {
     EXPECT_EQ(rising(), fired);
 }
 
+TEST(Salvo, OnlyThePlayersCrowdFiresItWithItsWinEffectShownUntilTheRoundsEnd) {
+    GameplayFixture game;
+    game.Load(0);
+    Disarm(game);
+    const auto pool = game.Get<MBulletsPool>();
+    const auto rising = [&] {
+        return std::ranges::count_if(pool->Bullets(), [](const auto& bullet) {
+            return bullet->Owner().ActiveInHierarchy() && bullet->direction == Vec3(0, 2, 0);
+        });
+    };
+    // The bot crowd is still there at this win.
+    game.Game().WinConditionReached.Execute();
+    game.engine.Seconds(1);
+    ASSERT_GT(rising(), 0);
+    for (const auto bullet : pool->Bullets()) {
+        if (bullet->Owner().ActiveInHierarchy()) {
+            EXPECT_EQ(bullet->ownerCrowd, game.Player());
+        }
+    }
+    EXPECT_TRUE(game.Player()->GetComponent<CPlayerInputHandlingInfo>()->winFx->ActiveSelf());
+    // Every bullet goes back to the pool at the round's end; a salvo still running would fire new ones.
+    game.Game().OnRoundFinished.Execute(true);
+    game.engine.Seconds(1);
+    EXPECT_EQ(rising(), 0);
+}
+
 TEST(Environment, EachLevelLoadShowsTheOtherScenery) {
     GameplayFixture game;
     const auto scenery = game.engine.Spawn(R"({"template": "templates/Scenery.json"})");
@@ -244,6 +375,16 @@ TEST(Environment, EachLevelLoadShowsTheOtherScenery) {
     EXPECT_EQ(shown(), std::pair(first.second, first.first));
     game.Load(0);
     EXPECT_EQ(shown(), first);
+
+    // An object under an inactive parent is not active in the scene, and each load switches it on again.
+    const auto hidden = game.engine.Spawn(R"({"components": {"CEnvironment": {"environments": ["Off/Lamp"]}},
+        "children": [{"name": "Off", "active": false, "children": [{"name": "Lamp", "active": false}]}]})");
+    game.engine.Frame();
+    const Handle<SceneObject> lamp = hidden->GetComponent<CEnvironment>()->environments[0];
+    for (const int level : {1, 0}) {
+        game.Load(level);
+        EXPECT_TRUE(lamp->ActiveSelf());
+    }
 }
 
 } // namespace

@@ -16,17 +16,20 @@
 #include "gameplay/components/CTrapInfo.h"
 #include "gameplay/components/CUnitInfo.h"
 #include "gameplay/systems/CSCrowd.h"
+#include "gameplay/systems/CSTimer.h"
 #include "gameplay/systems/MBulletsPool.h"
 #include "gameplay/systems/TargetSearch.h"
 #include "shell/configs/CoreConfig.h"
 #include "shell/managers/MCamera.h"
 #include "shell/managers/MConfig.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -60,6 +63,7 @@ TEST(Levels, EveryShippedLevelStartsWithThePlayerFirstDistinctBotsAndNoFightInRa
         ASSERT_GE(crowds.size(), 2U);
         EXPECT_EQ(crowds.front(), game.Player());
         EXPECT_EQ(crowds.front()->userName, "YOU");
+        EXPECT_THAT(game.Get<MConfig>()->Core()->PlayerSetups(), testing::Contains(crowds.front()->crowdColors));
         EXPECT_LE(crowds.size(), 6U);
         std::set<std::string> names;
         std::set<std::uint32_t> colours;
@@ -71,6 +75,9 @@ TEST(Levels, EveryShippedLevelStartsWithThePlayerFirstDistinctBotsAndNoFightInRa
         EXPECT_EQ(colours.size(), crowds.size() - 1);
         for (const auto a : crowds) {
             EXPECT_GT(a->Units.Count(), 0);
+            for (const auto unit : a->Units) {
+                EXPECT_EQ(unit->decoratedMesh->SharedMaterial(), a->crowdColors.unitMaterial);
+            }
             for (const auto b : crowds) {
                 if (a != b) {
                     const float gap = glm::distance(a->GetTransform().Position(), b->GetTransform().Position()) -
@@ -163,6 +170,11 @@ TEST(Crowds, StopAtTheRimByTheirSizeAndKeepTheirLabelWhileStill) {
         game.engine.Seconds(1);
         const float radius = bot->recruitCollider->Radius();
         EXPECT_FLOAT_EQ(radius, alone ? 0.2F : 1.2F);
+        // A shorter direction moves it the slower.
+        const float start = bot->GetTransform().Position().x;
+        bot->MovementDirection.SetValue({0.5F, 0, 0});
+        game.engine.Seconds(1);
+        EXPECT_NEAR(bot->GetTransform().Position().x - start, 0.5F * game.Get<MConfig>()->Core()->BaseSpeed(), 0.05);
         bot->MovementDirection.SetValue({1, 0, 0});
         game.engine.Seconds(8);
         const float limit = game.Level()->HalfSize() - game.Get<MConfig>()->Core()->WallOffset();
@@ -216,6 +228,54 @@ TEST(Crowds, BotsShareANameOrASetupOnceEveryDistinctOneIsTaken) {
     }
 }
 
+TEST(Units, AUnitTurnsTowardsItsTargetAndFiresOnlyOnceItFacesItWithinSixteenDegrees) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    const auto bot = game.Crowds().back();
+    for (const auto crowd : {player, bot}) {
+        for (const auto unit : crowd->Units) {
+            unit->attackRadius = 0;
+        }
+    }
+    // One unit against a lone enemy, both standing still.
+    for (const auto unit : std::vector(bot->Units.begin() + 1, bot->Units.end())) {
+        unit->Health.SetValue(0);
+    }
+    bot->GetTransform().SetPosition(player->GetTransform().Position() + Vec3(0, 0, 4));
+    game.engine.Seconds(1);
+    const auto shooter = player->Units[0];
+    const auto enemy = bot->Units[0];
+    const Vec3 towards = Math::Normalized(enemy->GetTransform().Position() - shooter->GetTransform().Position());
+    shooter->GetTransform().SetRotation(Math::LookRotation(Math::FromEuler({0, 20, 0}) * towards));
+    shooter->attackRadius = player->attackRadius;
+    const auto offAxis = [&] {
+        return glm::degrees(std::acos(std::min(1.0F, glm::dot(shooter->GetTransform().Forward(), towards))));
+    };
+    std::vector<float> before;
+    while (!shooter->isReloading && before.size() < 30) {
+        before.push_back(offAxis());
+        game.engine.Frame();
+        EXPECT_EQ(shooter->target, enemy);
+        EXPECT_EQ(shooter->isReloading, before.back() < 16.26F) << before.back() << " degrees off";
+    }
+    ASSERT_GE(before.size(), 2U);
+    EXPECT_NEAR(before.front(), 20, 1e-3);
+    EXPECT_LT(offAxis(), before.front());
+    EXPECT_TRUE(shooter->isReloading);
+    // The shot passes through the shooter's own ring in front of it and hits the enemy.
+    std::vector<int> health;
+    for (const auto unit : player->Units) {
+        health.push_back(unit->Health.Value());
+    }
+    const int enemyHealth = enemy->Health.Value();
+    game.engine.Seconds(0.5);
+    for (std::size_t i = 0; i < health.size(); ++i) {
+        EXPECT_EQ(player->Units[static_cast<int>(i)]->Health.Value(), health[i]);
+    }
+    EXPECT_EQ(enemy->Health.Value(), enemyHealth - 1);
+}
+
 TEST(Fight, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
     GameplayFixture game;
     game.Load(0);
@@ -230,6 +290,8 @@ TEST(Fight, ThePlayerTakesAnAdditionPointAndItsBudgetRunsDown) {
     EXPECT_EQ(*game.Level()->BonusLimitation().Find(BonusType::Addition), budget - 1);
     EXPECT_EQ(player->addText->Text(), "+" + std::to_string(point->bonus->modificator));
     EXPECT_EQ(point->text->Text(), player->addText->Text());
+    game.engine.Seconds(1.1);
+    EXPECT_FALSE(player->addText->Owner().ActiveSelf());
 }
 
 TEST(Fight, DestroyingTheLastBotWinsOnceAndTheSalvoRises) {
@@ -279,6 +341,19 @@ TEST(Fight, AfterALossNoUnitShootsAndBulletsInFlightPassThroughUnits) {
     game.engine.Seconds(2);
     EXPECT_EQ(health(), before);
     EXPECT_EQ(flying(), fired);
+
+    // The round's end frees every bullet; the first is taken again, and registering anew it hits again.
+    game.Game().OnRoundFinished.Execute(false);
+    EXPECT_EQ(flying(), 0);
+    const std::size_t made = pool->Bullets().size();
+    const auto bullet = pool->GetBullet();
+    EXPECT_EQ(bullet, pool->Bullets().front());
+    EXPECT_EQ(pool->Bullets().size(), made);
+    bullet->ownerCrowd = player;
+    bullet->direction = Axis::Forward;
+    bullet->GetTransform().SetPosition(bot->GetTransform().Position() + Vec3(0, 0.8F, -3));
+    EXPECT_TRUE(game.engine.RunUntil([&] { return !bullet->Owner().ActiveSelf(); }, 3));
+    EXPECT_EQ(health(), before - 1);
 }
 
 TEST(Fight, ATrapKillsTheUnitsItTouchesAndNoOthers) {
@@ -311,6 +386,36 @@ TEST(Fight, ATrapKillsTheUnitsItTouchesAndNoOthers) {
     }
     EXPECT_GT(dead, 0);
     EXPECT_LT(dead, static_cast<int>(units.size())) << "the trap reaches only part of the crowd";
+}
+
+TEST(Traps, ASpinnerTurnsOnWithoutAJumpAndASweepersSpinStartsAgainEachSecondWhileItSweepsThereAndBack) {
+    struct Case {
+        const char* trap;
+        /// The moving part's Euler angles after two and a half spins of a second each.
+        Vec3 angles;
+        /// How far along its way to the end point, for a part that sweeps.
+        std::optional<float> along;
+    };
+    for (const Case& test : {Case{"Spinner", {0, 225, 0}, std::nullopt}, Case{"Sweeper", {0, 0, -45}, 0.75F}}) {
+        SCOPED_TRACE(test.trap);
+        GameplayFixture game;
+        const auto trap = game.engine
+                              .Spawn(fmt::format(R"({{"template": "templates/traps/{}.json",
+                                  "components": {{"CTrapInfo": {{"rotateSpeed": 90}}}}}})",
+                                                 test.trap))
+                              ->GetComponent<CTrapInfo>();
+        game.engine.Frame();
+        const Transform& part = trap->movingPart->GetTransform();
+        const Quat start = part.Rotation();
+        const float from = part.Position().x;
+        game.engine.Seconds(2.5);
+        EXPECT_LT(Math::Angle(part.Rotation(), start * Math::FromEuler(test.angles)), 3);
+        if (test.along) {
+            // Two seconds each way: out in the first two, and a quarter of the way back since.
+            const float to = trap->endPoint->Position().x;
+            EXPECT_NEAR((part.Position().x - from) / (to - from), *test.along, 0.02);
+        }
+    }
 }
 
 /// A level whose bot neither sees nor wanders, so that only the timer ends the round.
@@ -350,7 +455,9 @@ TEST(Fight, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
     EXPECT_EQ(countdown(), "hidden");
     round.game.engine.Seconds(1.05);
     EXPECT_THAT(shown(), ElementsAre("0", "5", "9"));
-    round.game.engine.Seconds(56);
+    round.game.engine.Seconds(55);
+    EXPECT_EQ(countdown(), "hidden");
+    round.game.engine.Seconds(1);
     EXPECT_EQ(countdown(), "3");
     round.game.engine.Seconds(3.45);
     EXPECT_EQ(countdown(), "0");
@@ -362,13 +469,53 @@ TEST(Fight, TheTimerDecidesForTheLargestCrowdAfterTheRoundTime) {
     EXPECT_EQ(countdown(), "hidden");
 }
 
-TEST(Fight, ATimerThatRunsOutWithNoCrowdLeftIsALoss) {
-    TimedRound round;
-    round.game.Game().OnRoundStarted.Execute();
-    round.game.Level()->CrowdsList().Clear();
-    round.game.engine.Seconds(61.5);
-    EXPECT_EQ(round.wins, 0);
-    EXPECT_EQ(round.losses, 1);
+TEST(Fight, AWinOrALossStopsTheTimerWhereItStood) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        TimedRound round;
+        const auto timer = Scene::Current().FindComponent<Vantoru::Tressel::Systems::CSTimer>();
+        round.game.Game().OnRoundStarted.Execute();
+        round.game.engine.Seconds(40.05);
+        ASSERT_EQ(timer->Time.Value(), 20);
+        (won ? round.game.Game().WinConditionReached : round.game.Game().LoseConditionReached).Execute();
+        round.game.engine.Seconds(30);
+        EXPECT_EQ(timer->Time.Value(), 20);
+        EXPECT_EQ(round.wins + round.losses, 1);
+    }
+}
+
+TEST(Fight, WhenTheTimeRunsOutATieGoesToTheCrowdThatRegisteredFirstAndNoCrowdLeftIsALoss) {
+    enum class Field { PlayerFirst, BotFirst, Empty };
+    struct Case {
+        const char* name;
+        Field field;
+        bool won;
+    };
+    for (const Case& test : {Case{"equal, the player registered first", Field::PlayerFirst, true},
+                             Case{"equal, the bot registered first", Field::BotFirst, false},
+                             Case{"no crowd left", Field::Empty, false}}) {
+        SCOPED_TRACE(test.name);
+        TimedRound round;
+        const auto player = round.game.Player();
+        const auto bot = round.game.Crowds().back();
+        while (bot->Units.Count() < player->Units.Count()) {
+            bot->Units.Add(Instantiate(bot->Units[0]));
+        }
+        auto& crowds = round.game.Level()->CrowdsList();
+        if (test.field == Field::BotFirst) {
+            crowds.Remove(player);
+            crowds.Add(player);
+        } else if (test.field == Field::Empty) {
+            crowds.Clear();
+        }
+        round.game.Game().OnRoundStarted.Execute();
+        round.game.engine.Seconds(61.5);
+        if (test.field != Field::Empty) {
+            EXPECT_EQ(bot->Units.Count(), player->Units.Count());
+        }
+        EXPECT_EQ(round.wins, test.won ? 1 : 0);
+        EXPECT_EQ(round.losses, test.won ? 0 : 1);
+    }
 }
 
 TEST(TargetSearch, TheGridFindsWhatComparingAllPairsFinds) {

@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "framework/modules/Modules.h"
+#include "framework/modules/input/CInput.h"
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/components/CBotCrowdInfo.h"
 #include "gameplay/components/CSpawnPoint.h"
@@ -123,6 +125,105 @@ TEST(Bots, ABotThatSeesNoCrowdHeadsForTheNearestPointAtFullSpeedAndThenForTheNex
     EXPECT_GT(heading({0, 0, -2}), 0.999F);
 }
 
+TEST(Bots, OfTwoCrowdsAsNearABotTakesTheEarlierInTheList) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto bot = game.Crowds().back();
+    const auto other = Instantiate(Handle<SceneObject>(bot->Owner()), Handle<Transform>(game.Level()->GetTransform()))
+                           ->GetComponent<CCrowdInfo>();
+    game.engine.Frame();
+    ASSERT_EQ(game.Crowds().back(), other);
+    // The player, first in the list and larger, is fled from; the copy, as large as the bot, would be chased.
+    bot->GetTransform().SetPosition({0, 0, 0});
+    game.Player()->GetTransform().SetPosition({0, 0, -3});
+    other->GetTransform().SetPosition({3, 0, 0});
+    game.Game().OnRoundStarted.Execute();
+    game.engine.Frame();
+    const Vec3 direction = bot->MovementDirection.Value();
+    EXPECT_NEAR(glm::distance(direction, Vec3(0, 0, 0.5F)), 0, 1e-3) << direction.x << ", " << direction.z;
+}
+
+TEST(Bots, AWanderingBotKeepsItsDirectionForTheConfiguredTime) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto bot = game.Crowds().back()->GetComponent<CBotCrowdInfo>();
+    bot->viewRadius = 0;
+    bot->directionChangeTime = 0;
+    game.Game().OnRoundStarted.Execute();
+    game.engine.Frame();
+    const Vec3 first = bot->crowd->MovementDirection.Value();
+    game.engine.Seconds(2.9);
+    EXPECT_EQ(bot->crowd->MovementDirection.Value(), first);
+    game.engine.Seconds(0.2);
+    EXPECT_NE(bot->crowd->MovementDirection.Value(), first);
+}
+
+TEST(Bots, OnlyTheLastBotCrowdsEndWinsAndAWinOrALossHaltsEveryBot) {
+    enum class Ending { BothBotsDestroyed, Won, Lost };
+    for (const Ending ending : {Ending::BothBotsDestroyed, Ending::Won, Ending::Lost}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        GameplayFixture game;
+        game.Load(0);
+        const auto first = game.Crowds().back();
+        const auto second =
+            Instantiate(Handle<SceneObject>(first->Owner()), Handle<Transform>(game.Level()->GetTransform()))
+                ->GetComponent<CCrowdInfo>();
+        second->GetTransform().SetPosition({10, 0, 0});
+        int wins = 0;
+        CompositeDisposable listening;
+        game.Game().WinConditionReached.Subscribe([&] { ++wins; }).AddTo(listening);
+        game.engine.Frame();
+        for (const auto crowd : {first, second}) {
+            crowd->GetComponent<CBotCrowdInfo>()->viewRadius = 0;
+            crowd->GetComponent<CBotCrowdInfo>()->directionChangeTime = 0;
+        }
+        ASSERT_EQ(second->Units.Count(), 3);
+        game.Game().OnRoundStarted.Execute();
+        game.engine.Frame();
+        EXPECT_NE(second->MovementDirection.Value(), Vec3(0));
+        if (ending == Ending::BothBotsDestroyed) {
+            for (const auto unit : std::vector(first->Units.Items())) {
+                unit->Health.SetValue(0);
+            }
+            game.engine.Frames(2);
+            EXPECT_FALSE(first->Owner().ActiveSelf());
+            EXPECT_EQ(wins, 0) << "a bot crowd is left";
+            for (const auto unit : std::vector(second->Units.Items())) {
+                unit->Health.SetValue(0);
+            }
+            game.engine.Frames(2);
+            EXPECT_FALSE(second->Owner().ActiveSelf());
+            EXPECT_EQ(wins, 1);
+            continue;
+        }
+        (ending == Ending::Won ? game.Game().WinConditionReached : game.Game().LoseConditionReached).Execute();
+        EXPECT_EQ(first->MovementDirection.Value(), Vec3(0));
+        EXPECT_EQ(second->MovementDirection.Value(), Vec3(0));
+        // A bot whose wander is due would draw a new direction if it were still steered.
+        first->GetComponent<CBotCrowdInfo>()->directionChangeTime = 0;
+        game.engine.Frames(2);
+        EXPECT_EQ(first->MovementDirection.Value(), Vec3(0));
+    }
+}
+
+TEST(Player, TheJoystickRunsThePlayerAtFullSpeedAlongTheGroundUntilAWin) {
+    GameplayFixture game;
+    game.Load(0);
+    const auto player = game.Player();
+    const auto input = Tarnwick::Common::Modules::All().Resolve<Tarnwick::Common::Modules::Input::CInput>();
+    input->DynamicJoystickInputActive.SetValue(true);
+    // However slight the deflection past the dead zone.
+    input->CurrentDynamicJoystickInput.SetValue({0.1F, 0.1F});
+    game.engine.Frame();
+    const Vec3 direction = player->MovementDirection.Value();
+    EXPECT_NEAR(glm::length(direction), 1, 1e-4);
+    EXPECT_EQ(direction.y, 0);
+    game.Game().WinConditionReached.Execute();
+    EXPECT_EQ(player->MovementDirection.Value(), Vec3(0));
+    game.engine.Frames(2);
+    EXPECT_EQ(player->MovementDirection.Value(), Vec3(0)) << "the finger is still down";
+}
+
 TEST(Camera, TheFieldOfViewWidensWithThePlayersCountUpToItsLimit) {
     GameplayFixture game;
     game.Load(0);
@@ -150,6 +251,23 @@ TEST(Camera, ThePlayersDeathNoLongerReachesAnInputSystemThatIsGone) {
     player->CrowdDied.Execute();
 
     EXPECT_EQ(camera->Parent(), Handle<Transform>(player->GetTransform()));
+}
+
+TEST(Camera, StaysWhereItStoodWhenThePlayersCrowdDies) {
+    GameplayFixture game;
+    game.Load(0);
+    const Handle<Transform> camera = game.Get<Vantoru::Pellworth::AppManagers::MCamera>()->CamT();
+    const auto player = game.Player();
+    const Vec3 place = camera->Position();
+    for (const auto unit : std::vector(player->Units.Items())) {
+        unit->Health.SetValue(0);
+    }
+    game.engine.Frames(2);
+    EXPECT_FALSE(player->Owner().ActiveSelf());
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->Parent());
+    EXPECT_TRUE(camera->Owner().ActiveInHierarchy());
+    EXPECT_EQ(camera->Position(), place);
 }
 
 TEST(Camera, RidesWithEachLevelsPlayerOutlivesTheLevelAndGoesBackWhenTheRoundFinishes) {
