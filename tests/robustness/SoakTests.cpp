@@ -21,6 +21,9 @@ class Soak : public RobustGameTest {
 protected:
     Soak() { StartUp(); }
 
+    /// What the process held before this game started: other tests run in the same process leave their own.
+    std::size_t _residentBefore = ResidentBytes();
+
     /// Steers the crowd about for a while, then loses the round if it has not ended, and goes back to the lobby.
     void PlayARound() {
         Play();
@@ -69,9 +72,9 @@ TEST_F(Soak, RoundsOnTheSameLevelLeaveNothingBehind) {
     }
     const std::size_t resident = ResidentBytes();
     std::cout << rounds << " rounds; in the lobby " << LiveCounts::Now() << "; resident " << resident / MiB << " MiB, "
-              << afterTwenty / MiB << " MiB after round 20\n";
+              << _residentBefore / MiB << " MiB before the game, " << afterTwenty / MiB << " MiB after round 20\n";
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(resident, 150 * MiB);
+    EXPECT_LT(resident - std::min(resident, _residentBefore), 150 * MiB);
     if (afterTwenty > 0) {
         EXPECT_LE(resident, afterTwenty + afterTwenty / 10);
     }
