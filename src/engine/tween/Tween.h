@@ -24,7 +24,7 @@ enum class LoopType {
 enum class Completion { Skip, Run };
 
 /// Refers to a running tween; once that has ended, every call does nothing. A tween ends with its target, and with
-/// its owner when it has been given one.
+/// the first to go of the owners that it has been given.
 class Tween {
 public:
     static constexpr int Forever = -1;
