@@ -3,6 +3,7 @@
 #include "engine/content/Describe.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/canvas/OpacityGroup.h"
 #include "framework/extensions/scene/BehaviourTimerExtensions.h"
 
 namespace Vantoru::Gui::Controllers::Elements {
@@ -28,6 +29,10 @@ void MessageElement::Init(const std::string& text, float time, std::optional<Eng
     }
     using Utils::BehaviourTimerExtensions::StartBehaviourTimer;
     if (Animated()) {
+        // Hidden until its show begins: the frame's animations may have run already, and it rests visible.
+        if (const Handle<OpacityGroup> group = Owner().GetComponent<OpacityGroup>()) {
+            group->SetAlpha(0);
+        }
         _animator->SetTrigger("show");
         StartBehaviourTimer(this, time, false, true, [this] { _animator->SetTrigger("hide"); });
     } else {

@@ -76,16 +76,19 @@ TEST_F(Toasts, TheGamesToastsAreSeenAtLowAndRiseFromHiddenAbove) {
     struct Case {
         int level;
         const char* name;
-        /// The toast's alpha after the frame that shows it.
+        /// The toast's alpha as it is shown, before the frame's animations, which may already have run.
+        float shown;
+        /// Its alpha after the frame that shows it.
         Matcher<float> first;
     };
-    for (const auto& [level, name, first] : {Case{0, "low", Eq(1.0F)}, Case{1, "medium", Lt(0.5F)}}) {
+    for (const auto& [level, name, shown, first] : {Case{0, "low", 1, Eq(1.0F)}, Case{1, "medium", 0, Lt(0.5F)}}) {
         SCOPED_TRACE(name);
         QualitySettings::Current().SetLevel(level);
         const auto layer = Engine::Instantiate(Content::LoadTemplate("gui/ScreenMessage.json"), &canvas->GetTransform())
                                ->GetComponent<ScreenMessage>();
         layer->ShowMessage("Level saved");
         const auto toast = layer->Owner().Find("List")->GetTransform().Child(0).Owner().GetComponent<OpacityGroup>();
+        EXPECT_EQ(toast->Alpha(), shown);
         engine.Frame();
         EXPECT_THAT(toast->Alpha(), first);
         layer->ShowWarning("Low battery", 0);
