@@ -1,3 +1,5 @@
+#include "engine/render/QualitySettings.h"
+#include "engine/ui/canvas/OpacityGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/modules/Modules.h"
 #include "gui/core/stack/CGUI.h"
@@ -70,6 +72,35 @@ TEST_F(Toasts, ShowOverTheLobbyAndOverARoundAndLetTapsThrough) {
     engine.Seconds(4);
     EXPECT_THAT(Texts(), IsEmpty());
     EXPECT_FALSE(Connecting());
+    EXPECT_THAT(engine.TakeErrors(), IsEmpty());
+}
+
+TEST_F(Toasts, AreSeenAtLowAndRiseFromHiddenAbove) {
+    StartUp();
+    struct Case {
+        int level;
+        const char* name;
+        /// The toast's alpha as it is shown, before the frame's animations, which may already have run.
+        float shown;
+        /// Its alpha after the frame that shows it.
+        Matcher<float> first;
+    };
+    for (const auto& [level, name, shown, first] : {Case{0, "low", 1, Eq(1.0F)}, Case{1, "medium", 0, Lt(0.5F)}}) {
+        SCOPED_TRACE(name);
+        QualitySettings::Current().SetLevel(level);
+        Stack().ShowMessage("Level saved");
+        const auto toast =
+            Shown<ScreenMessage>()->Owner().Find("List")->GetTransform().Child(0).Owner().GetComponent<OpacityGroup>();
+        EXPECT_EQ(toast->Alpha(), shown);
+        engine.Frame();
+        EXPECT_THAT(toast->Alpha(), first);
+        ShowAll();
+        EXPECT_EQ(toast->Alpha(), 1);
+        Save(name);
+        Stack().ShowConnection(false, "");
+        engine.Seconds(4);
+        EXPECT_FALSE(toast) << "it leaves after its time";
+    }
     EXPECT_THAT(engine.TakeErrors(), IsEmpty());
 }
 

@@ -1,13 +1,10 @@
 #include "engine/content/Content.h"
-#include "engine/core/Lifetime.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/Instantiate.h"
 #include "gui/core/GuiFixture.h"
 #include "gui/core/toasts/MessageElement.h"
 #include "gui/core/toasts/ScreenMessage.h"
 #include "support/Matchers.h"
-
-#include <filesystem>
 
 using namespace Engine;
 using namespace Vantoru::Gui;
@@ -67,45 +64,6 @@ TEST_F(Toasts, AtQualityZeroNothingAnimatesAndTimersDestroyThem) {
     EXPECT_THAT(Texts(), ElementsAre("3", "4", "5", "6", "7"));
     engine.Seconds(3);
     EXPECT_THAT(Texts(), IsEmpty());
-}
-
-// The game's own layer and toast, over a screen, at Low and at Medium. With CORVANE_CAPTURES set, it saves what
-// they look like there.
-TEST_F(Toasts, TheGamesToastsAreSeenAtLowAndRiseFromHiddenAbove) {
-    Stack().Show<Lobby>(DisplayMode::Screen);
-    struct Case {
-        int level;
-        const char* name;
-        /// The toast's alpha as it is shown, before the frame's animations, which may already have run.
-        float shown;
-        /// Its alpha after the frame that shows it.
-        Matcher<float> first;
-    };
-    for (const auto& [level, name, shown, first] : {Case{0, "low", 1, Eq(1.0F)}, Case{1, "medium", 0, Lt(0.5F)}}) {
-        SCOPED_TRACE(name);
-        QualitySettings::Current().SetLevel(level);
-        const auto layer = Engine::Instantiate(Content::LoadTemplate("gui/ScreenMessage.json"), &canvas->GetTransform())
-                               ->GetComponent<ScreenMessage>();
-        layer->ShowMessage("Level saved");
-        const auto toast = layer->Owner().Find("List")->GetTransform().Child(0).Owner().GetComponent<OpacityGroup>();
-        EXPECT_EQ(toast->Alpha(), shown);
-        engine.Frame();
-        EXPECT_THAT(toast->Alpha(), first);
-        layer->ShowWarning("Low battery", 0);
-        layer->ShowAlert("No connection");
-        layer->ShowWarning("Battery at 5%", 0.2F);
-        layer->ShowMessage("Back online");
-        layer->ShowConnection(true, "CONNECTING...");
-        engine.Seconds(1);
-        EXPECT_EQ(toast->Alpha(), 1);
-        if (const char* folder = std::getenv("CORVANE_CAPTURES")) {
-            engine.SavePng(std::filesystem::path(folder) / fmt::format("toasts-{}.png", name));
-        }
-        engine.Seconds(3);
-        EXPECT_FALSE(toast) << "it leaves after its time";
-        Destroy(&layer->Owner());
-        engine.Frame();
-    }
 }
 
 TEST_F(Toasts, WarningsAreYellowAndMayWaitInGameTime) {
