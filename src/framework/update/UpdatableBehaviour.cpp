@@ -4,6 +4,8 @@
 #include "engine/reactive/Disposable.h"
 #include "framework/update/UpdateProvider.h"
 
+#include <utility>
+
 namespace Tarnwick::Common {
 
 ENGINE_DESCRIBE(UpdatableBehaviour, Behaviour, "Tarnwick.Common.UpdatableBehaviour") {
@@ -55,11 +57,11 @@ void UpdatableBehaviour::UnsubscribeLateUpdate() {
     }
 }
 
-// Not in `WhenDestroyed`, which a component on an object that was never active does not get.
 void UpdatableBehaviour::LeaveWithThisObject() {
-    if (std::exchange(_leavesWithThisObject, true)) {
+    if (std::exchange(_tidiesWhenDestroyed, true)) {
         return;
     }
+    // Tied to the destruction itself: a component on an object that was never active gets no `WhenDestroyed`.
     Disposable::Create([this] {
         UnsubscribeUpdate();
         UnsubscribeFixedUpdate();

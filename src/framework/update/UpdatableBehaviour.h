@@ -42,7 +42,8 @@ private:
     Delegate<> FixedUpdateCallback();
     Delegate<> LateUpdateCallback();
 
-    bool _leavesWithThisObject = false;
+    /// Whether its tidying on destruction is tied on yet; it is, at first use.
+    bool _tidiesWhenDestroyed = false;
 };
 
 } // namespace Tarnwick::Common

@@ -92,8 +92,8 @@ void RewardAnimator::HideBusyIcons() {
 
 void RewardAnimator::Burst(int count, const Placement& place, const Float& floatUp,
                            const std::function<Vec3()>& targetPoint) {
-    if (!std::exchange(_hidesIconsWhenDestroyed, true)) {
-        // Tied to the destruction itself, since an animator that was never active gets no `WhenDestroyed`.
+    if (!std::exchange(_tidiesWhenDestroyed, true)) {
+        // Tied to the destruction itself: a component on an object that was never active gets no `WhenDestroyed`.
         Disposable::Create([this] { HideBusyIcons(); }).AddTo(*this);
     }
     Streams::Timer(scaleTime + spawnTime, scheduler)

@@ -69,7 +69,8 @@ private:
     ReactiveCommand<> _onMoveAnimationStarted;
     CompositeDisposable _lifetimeDisposables;
     std::vector<Handle<RewardFX>> pool;
-    bool _hidesIconsWhenDestroyed = false;
+    /// Whether its tidying on destruction is tied on yet; it is, at first use.
+    bool _tidiesWhenDestroyed = false;
     /// Real time when `ignoreTimeScale` is set.
     TimeMode scheduler = TimeMode::Game;
 };

@@ -16,9 +16,10 @@ ENGINE_DESCRIBE(UIWindowPopupFx, Behaviour, "Tarnwick.Common.Modules.UI.UIWindow
 }
 
 void UIWindowPopupFx::StartFx() {
-    if (!std::exchange(_settlesWhenDestroyed, true)) {
+    if (!std::exchange(_tidiesWhenDestroyed, true)) {
         // The elements may lie outside the window and outlive it: its end cuts their pop-ins short, as `CancelFx`
-        // does. Tied to the destruction itself, since a window that was never active gets no `WhenDestroyed`.
+        // does. Tied to the destruction itself: a component on an object that was never active gets no
+        // `WhenDestroyed`.
         Disposable::Create([this] { CancelFx(); }).AddTo(*this);
     }
     CancelFx();

@@ -30,7 +30,8 @@ private:
     Subject<> _effectEnded;
     /// The pop-ins started here; other components' tweens on the same elements are theirs to end.
     std::vector<Tween> _tweens;
-    bool _settlesWhenDestroyed = false;
+    /// Whether its tidying on destruction is tied on yet; it is, at first use.
+    bool _tidiesWhenDestroyed = false;
     /// The length of the next element's pop-in.
     float _time = 0;
 };
