@@ -22,7 +22,7 @@ protected:
     Soak() { StartUp(); }
 
     /// What the process held before this game started: other tests run in the same process leave their own.
-    std::size_t _residentBefore = ResidentBytes();
+    std::size_t residentBefore = ResidentBytes();
 
     /// Steers the crowd about for a while, then loses the round if it has not ended, and goes back to the lobby.
     void PlayARound() {
@@ -72,9 +72,9 @@ TEST_F(Soak, RoundsOnTheSameLevelLeaveNothingBehind) {
     }
     const std::size_t resident = ResidentBytes();
     std::cout << rounds << " rounds; in the lobby " << LiveCounts::Now() << "; resident " << resident / MiB << " MiB, "
-              << _residentBefore / MiB << " MiB before the game, " << afterTwenty / MiB << " MiB after round 20\n";
+              << residentBefore / MiB << " MiB before the game, " << afterTwenty / MiB << " MiB after round 20\n";
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(resident - std::min(resident, _residentBefore), 150 * MiB);
+    EXPECT_LT(resident - std::min(resident, residentBefore), 150 * MiB);
     if (afterTwenty > 0) {
         EXPECT_LE(resident, afterTwenty + afterTwenty / 10);
     }

@@ -57,7 +57,7 @@ TEST_F(PressButton, ShrinksWhileHeldOvershootsOnReleaseAndSettlesAboutItsPivot) 
     engine.TakeErrors();
 }
 
-TEST_F(PressButton, ALongPressFiresItsOwnEventAndSwallowsTheClick) {
+TEST_F(PressButton, ALongPressFiresItsOwnEventAndSwallowsTheClickAndSlidingOffEndsIt) {
     engine.Press({300, 300});
     engine.Seconds(1.05);
     engine.Release();

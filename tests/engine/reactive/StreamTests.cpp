@@ -85,6 +85,7 @@ TEST_F(Stream, ASubscriptionLeavesBothItsCompositesHoweverItEnds) {
             shot->End();
         }
     }
+    // A set sweeps out the ended ones whenever it is full, so only the few added since its last sweep remain.
     EXPECT_GT(std::ranges::count_if(shots, &std::weak_ptr<Shot>::expired), 990);
 }
 

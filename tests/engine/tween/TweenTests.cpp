@@ -135,13 +135,14 @@ TEST_F(Tweening, SkipsItsCompletionWhenItsLastStepDestroysItsOwnerOrTarget) {
     struct Case {
         const char* name;
         bool destroyTarget;
-        Completion end;
+        /// Sent to its end by `Kill(Completion::Run)` rather than run out.
+        bool killed;
     };
     const Case cases[] = {
-        {"owner, at its end", false, Completion::Skip},
-        {"target, at its end", true, Completion::Skip},
-        {"owner, killed to its end", false, Completion::Run},
-        {"target, killed to its end", true, Completion::Run},
+        {"owner, at its end", false, false},
+        {"target, at its end", true, false},
+        {"owner, killed to its end", false, true},
+        {"target, killed to its end", true, true},
     };
     for (const Case& each : cases) {
         const Handle<SceneObject> target = SceneObject::Create("Target");
@@ -157,7 +158,7 @@ TEST_F(Tweening, SkipsItsCompletionWhenItsLastStepDestroysItsOwnerOrTarget) {
                                 .SetEase(Ease::Linear)
                                 .OnComplete([&] { ++completions; })
                                 .AddTo(*owner);
-        if (each.end == Completion::Run) {
+        if (each.killed) {
             tween.Kill(Completion::Run);
         }
         engine.Seconds(1.5);

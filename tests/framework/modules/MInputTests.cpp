@@ -83,7 +83,7 @@ constexpr glm::ivec2 Portrait{1080, 1920};
 constexpr glm::ivec2 Landscape{1920, 1080};
 constexpr Vec2 Anchor{500, 500};
 
-TEST(MInput, AGestureRaisesItsCommandsInTheOrderOfTheGroups) {
+TEST(MInput, AGestureRaisesItsCommandsInTheOrderOfTheGroupsAndNoneWhileTheModuleIsOff) {
     TouchScreen screen(Portrait);
     screen.Record();
     screen.Press({100, 700});

@@ -252,12 +252,15 @@ TEST(Units, AUnitTurnsTowardsItsTargetAndFiresOnlyOnceItFacesItWithinSixteenDegr
     const auto offAxis = [&] {
         return glm::degrees(std::acos(std::min(1.0F, glm::dot(shooter->GetTransform().Forward(), towards))));
     };
+    // The widest angle at which a unit fires: a cosine of 0.96 between its aim and its target.
+    constexpr float widestDegrees = 16.26F;
+    // A frame's attack comes before its turn, so whether it fires goes by the angle that the frame began with.
     std::vector<float> before;
     while (!shooter->isReloading && before.size() < 30) {
         before.push_back(offAxis());
         game.engine.Frame();
         EXPECT_EQ(shooter->target, enemy);
-        EXPECT_EQ(shooter->isReloading, before.back() < 16.26F) << before.back() << " degrees off";
+        EXPECT_EQ(shooter->isReloading, before.back() < widestDegrees) << before.back() << " degrees off";
     }
     ASSERT_GE(before.size(), 2U);
     EXPECT_NEAR(before.front(), 20, 1e-3);

@@ -158,51 +158,61 @@ TEST(Bots, AWanderingBotKeepsItsDirectionForTheConfiguredTime) {
     EXPECT_NE(bot->crowd->MovementDirection.Value(), first);
 }
 
-TEST(Bots, OnlyTheLastBotCrowdsEndWinsAndAWinOrALossHaltsEveryBot) {
-    enum class Ending { BothBotsDestroyed, Won, Lost };
-    for (const Ending ending : {Ending::BothBotsDestroyed, Ending::Won, Ending::Lost}) {
-        SCOPED_TRACE(static_cast<int>(ending));
-        GameplayFixture game;
+/// The first level with a second copy of its bot crowd, both set to wander at once and steered by a started round.
+struct TwoBotCrowds {
+    TwoBotCrowds() {
         game.Load(0);
-        const auto first = game.Crowds().back();
-        const auto second =
-            Instantiate(Handle<SceneObject>(first->Owner()), Handle<Transform>(game.Level()->GetTransform()))
-                ->GetComponent<CCrowdInfo>();
+        first = game.Crowds().back();
+        second = Instantiate(Handle<SceneObject>(first->Owner()), Handle<Transform>(game.Level()->GetTransform()))
+                     ->GetComponent<CCrowdInfo>();
         second->GetTransform().SetPosition({10, 0, 0});
-        int wins = 0;
-        CompositeDisposable listening;
-        game.Game().WinConditionReached.Subscribe([&] { ++wins; }).AddTo(listening);
+        game.Game().WinConditionReached.Subscribe([this] { ++wins; }).AddTo(listening);
         game.engine.Frame();
         for (const auto crowd : {first, second}) {
             crowd->GetComponent<CBotCrowdInfo>()->viewRadius = 0;
             crowd->GetComponent<CBotCrowdInfo>()->directionChangeTime = 0;
         }
-        ASSERT_EQ(second->Units.Count(), 3);
         game.Game().OnRoundStarted.Execute();
         game.engine.Frame();
-        EXPECT_NE(second->MovementDirection.Value(), Vec3(0));
-        if (ending == Ending::BothBotsDestroyed) {
-            for (const auto unit : std::vector(first->Units.Items())) {
-                unit->Health.SetValue(0);
-            }
-            game.engine.Frames(2);
-            EXPECT_FALSE(first->Owner().ActiveSelf());
-            EXPECT_EQ(wins, 0) << "a bot crowd is left";
-            for (const auto unit : std::vector(second->Units.Items())) {
-                unit->Health.SetValue(0);
-            }
-            game.engine.Frames(2);
-            EXPECT_FALSE(second->Owner().ActiveSelf());
-            EXPECT_EQ(wins, 1);
-            continue;
-        }
-        (ending == Ending::Won ? game.Game().WinConditionReached : game.Game().LoseConditionReached).Execute();
-        EXPECT_EQ(first->MovementDirection.Value(), Vec3(0));
-        EXPECT_EQ(second->MovementDirection.Value(), Vec3(0));
+    }
+
+    GameplayFixture game;
+    Handle<CCrowdInfo> first;
+    Handle<CCrowdInfo> second;
+    int wins = 0;
+    CompositeDisposable listening;
+};
+
+TEST(Bots, OnlyTheLastBotCrowdsEndWins) {
+    TwoBotCrowds bots;
+    ASSERT_EQ(bots.second->Units.Count(), 3);
+    for (const auto unit : std::vector(bots.first->Units.Items())) {
+        unit->Health.SetValue(0);
+    }
+    bots.game.engine.Frames(2);
+    EXPECT_FALSE(bots.first->Owner().ActiveSelf());
+    EXPECT_EQ(bots.wins, 0) << "a bot crowd is left";
+
+    for (const auto unit : std::vector(bots.second->Units.Items())) {
+        unit->Health.SetValue(0);
+    }
+    bots.game.engine.Frames(2);
+    EXPECT_FALSE(bots.second->Owner().ActiveSelf());
+    EXPECT_EQ(bots.wins, 1);
+}
+
+TEST(Bots, AWinOrALossHaltsEveryBot) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        TwoBotCrowds bots;
+        EXPECT_NE(bots.second->MovementDirection.Value(), Vec3(0));
+        (won ? bots.game.Game().WinConditionReached : bots.game.Game().LoseConditionReached).Execute();
+        EXPECT_EQ(bots.first->MovementDirection.Value(), Vec3(0));
+        EXPECT_EQ(bots.second->MovementDirection.Value(), Vec3(0));
         // A bot whose wander is due would draw a new direction if it were still steered.
-        first->GetComponent<CBotCrowdInfo>()->directionChangeTime = 0;
-        game.engine.Frames(2);
-        EXPECT_EQ(first->MovementDirection.Value(), Vec3(0));
+        bots.first->GetComponent<CBotCrowdInfo>()->directionChangeTime = 0;
+        bots.game.engine.Frames(2);
+        EXPECT_EQ(bots.first->MovementDirection.Value(), Vec3(0));
     }
 }
 

@@ -22,7 +22,7 @@ constexpr std::string_view Views = R"({"components": {"RectTransform": {"size": 
   {"name": "Crowds", "components": {"RectTransform": {"anchor": "Stretch"}, "CrowdInfoView": {
     "_countPref": "gui/parts/crowds/CountLabel.json", "_pointerArrowPref": "gui/parts/crowds/PointerArrow.json"}}}]})";
 
-TEST(CrowdInfoView, LabelsAndArrowsComeFromPoolsOfFiveThatGrowByTheCrowdsBeyondThem) {
+TEST(CrowdInfoView, LabelsAndArrowsComeFromPoolsOfFiveFollowTheirCrowdsAndGoWithThem) {
     GameplayFixture game;
     game.Load(0);
     // Six bot crowds beside the player's.
