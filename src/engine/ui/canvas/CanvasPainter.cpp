@@ -61,7 +61,9 @@ std::optional<Color> OpaqueTint(Handle<Material> material) {
     return material->GetColor();
 }
 
-/// The colour of an opaque plain rectangle that fills the whole screen, clipped or not; none for anything else.
+/// The colour of an opaque plain rectangle that fills the whole screen, clipped or not, as its material tints it;
+/// none for anything else. `plainTint` is the material's tint, and none for a textured graphic or a material that
+/// may not keep it opaque.
 std::optional<Color> CoveringColor(std::span<const Vertex> vertices, std::optional<Color> plainTint, const Rect& clip,
                                    const Rect& screen) {
     const std::optional<Rect> rectangle = AsRectangle(vertices);
