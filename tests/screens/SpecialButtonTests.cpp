@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "engine/core/Lifetime.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/SpecialButton.h"
 #include "support/Harness.h"
@@ -115,6 +116,24 @@ TEST_F(PressButton, APressWhileItCannotBePressedAndAReleaseOnceItCanLeaveItsPose
     engine.Release();
     engine.Seconds(0.2);
     EXPECT_FLOAT_EQ(rect->LocalScale().x, 2);
+    engine.TakeErrors();
+}
+
+TEST_F(PressButton, AtTheLowestQualityItClicksWithoutMoving) {
+    Engine::Destroy(&button->Owner());
+    Engine::QualitySettings::Current().SetLevel(0);
+    const Engine::Handle<SpecialButton> still =
+        engine.Spawn(R"({ "template": "screens/PressButton.json" })")->Find("Button")->GetComponent<SpecialButton>();
+    const Engine::Disposable stillClicks = still->Clicked().Subscribe([this] { ++clicked; });
+    engine.Frame();
+
+    engine.Press({300, 300});
+    engine.Seconds(0.1);
+    EXPECT_FLOAT_EQ(still->GetComponent<Engine::RectTransform>()->LocalScale().x, 2);
+    engine.Release();
+    engine.Seconds(0.2);
+    EXPECT_FLOAT_EQ(still->GetComponent<Engine::RectTransform>()->LocalScale().x, 2);
+    EXPECT_EQ(clicked, 1);
     engine.TakeErrors();
 }
 
