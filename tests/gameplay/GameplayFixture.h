@@ -5,6 +5,7 @@
 #include "framework/managers/Managers.h"
 #include "gameplay/components/CCrowdInfo.h"
 #include "gameplay/components/CPlayerInputHandlingInfo.h"
+#include "gameplay/components/CUnitInfo.h"
 #include "gameplay/components/LevelData.h"
 #include "shell/managers/MData.h"
 #include "shell/managers/MGame.h"
@@ -57,6 +58,15 @@ public:
             }
         }
         return {};
+    }
+
+    /// Units that see nobody, so that only what a test does hurts them.
+    void Disarm() const {
+        for (const auto crowd : Crowds()) {
+            for (const auto unit : crowd->Units) {
+                unit->attackRadius = 0;
+            }
+        }
     }
 
     Vantoru::Pellworth::AppManagers::MGame& Game() const { return *Get<Vantoru::Pellworth::AppManagers::MGame>(); }

@@ -23,15 +23,6 @@ using Vantoru::Tressel::Components::CEnvironment;
 
 namespace {
 
-/// Units that see nobody, so that only what a test does hurts them.
-void Disarm(const GameplayFixture& game) {
-    for (const auto crowd : game.Crowds()) {
-        for (const auto unit : crowd->Units) {
-            unit->attackRadius = 0;
-        }
-    }
-}
-
 int Health(const Handle<CCrowdInfo>& crowd) {
     int total = 0;
     for (const auto unit : crowd->Units) {
@@ -52,7 +43,7 @@ Handle<CSpawnPoint> PointOf(const GameplayFixture& game, BonusType type) {
 TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePointCoolsDownFromTheBlast) {
     GameplayFixture game;
     game.Load(4);
-    Disarm(game);
+    game.Disarm();
     const auto player = game.Player();
     const auto point = PointOf(game, BonusType::Turrel);
     ASSERT_TRUE(point);
@@ -113,7 +104,7 @@ TEST(Turrets, ATurretJoinsItsTakerAndItsWreckStopsCollidingThenGoesWhileThePoint
 TEST(Turrets, AtAWinATurretStopsShootingAndStaysWhereItIs) {
     GameplayFixture game;
     game.Load(4);
-    Disarm(game);
+    game.Disarm();
     const auto player = game.Player();
     const auto point = PointOf(game, BonusType::Turrel);
     ASSERT_TRUE(point);
@@ -164,7 +155,7 @@ TEST(Bonuses, AMultiplierCopiesTheUnitsThereWereAndABoostReplacesTheOneLeft) {
         SCOPED_TRACE(testing::Message() << test.type << " " << test.modificator);
         GameplayFixture game;
         game.Load(0);
-        Disarm(game);
+        game.Disarm();
         const auto player = game.Player();
         ASSERT_EQ(player->Units.Count(), 5);
         const auto point =
@@ -200,7 +191,7 @@ TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndAnotherCrowdIsLeftAndAType
         SCOPED_TRACE(test.name);
         GameplayFixture game;
         game.Load(0);
-        Disarm(game);
+        game.Disarm();
         const auto player = game.Player();
         const auto point = PointOf(game, BonusType::Addition);
         ASSERT_TRUE(point);
@@ -227,7 +218,7 @@ TEST(Bonuses, APointComesBackWhileItsTypeHasABudgetAndAnotherCrowdIsLeftAndAType
 TEST(Bullets, ABulletPassesThroughItsOwnCrowdAndHitsTheEnemyBehind) {
     GameplayFixture game;
     game.Load(0);
-    Disarm(game);
+    game.Disarm();
     const auto player = game.Player();
     const auto bot = game.Crowds().back();
     bot->GetTransform().SetPosition({0, 0, -5});
@@ -307,7 +298,7 @@ TEST(Bullets, ShotsFiredAfterTheRoundFinishedDoNotFlyIntoTheNextLevel) {
 TEST(Salvo, TheWinnersSalvoStopsInTheTickOfTheFirstUnitsTwentyFifthShot) {
     GameplayFixture game;
     game.Load(0);
-    Disarm(game);
+    game.Disarm();
     const auto player = game.Player();
     const int units = player->Units.Count();
     const auto pool = game.Get<MBulletsPool>();
@@ -337,7 +328,7 @@ TEST(Salvo, TheWinnersSalvoStopsInTheTickOfTheFirstUnitsTwentyFifthShot) {
 TEST(Salvo, OnlyThePlayersCrowdFiresItWithItsWinEffectShownUntilTheRoundsEnd) {
     GameplayFixture game;
     game.Load(0);
-    Disarm(game);
+    game.Disarm();
     const auto pool = game.Get<MBulletsPool>();
     const auto rising = [&] {
         return std::ranges::count_if(pool->Bullets(), [](const auto& bullet) {

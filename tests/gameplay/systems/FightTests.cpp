@@ -231,13 +231,9 @@ TEST(Crowds, BotsShareANameOrASetupOnceEveryDistinctOneIsTaken) {
 TEST(Units, AUnitTurnsTowardsItsTargetAndFiresOnlyOnceItFacesItWithinSixteenDegrees) {
     GameplayFixture game;
     game.Load(0);
+    game.Disarm();
     const auto player = game.Player();
     const auto bot = game.Crowds().back();
-    for (const auto crowd : {player, bot}) {
-        for (const auto unit : crowd->Units) {
-            unit->attackRadius = 0;
-        }
-    }
     // One unit against a lone enemy, both standing still.
     for (const auto unit : std::vector(bot->Units.begin() + 1, bot->Units.end())) {
         unit->Health.SetValue(0);
